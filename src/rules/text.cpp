@@ -1,0 +1,34 @@
+#include "rules/text.hpp"
+
+#include <string>
+
+namespace quellmar {
+
+BoundedText trimName(const BoundedText& text) {
+  std::string_view chars = text.view();
+  const std::size_t lastNonBlank = chars.find_last_not_of(' ');
+  if (lastNonBlank != std::string_view::npos) chars = chars.substr(0, lastNonBlank + 1);
+  const std::size_t nul = chars.find('\0');
+  if (nul != std::string_view::npos) chars = chars.substr(0, nul);
+  return BoundedText(chars);
+}
+
+BoundedText raceName(const ReferenceData& ref, std::uint32_t race) {
+  if (race < 1 || race > raceCount) return "unowned";
+  return fieldText(ref.raceShortNames[race - 1]);
+}
+
+BoundedText intText(std::int16_t value) { return numberText(value); }
+BoundedText longText(std::int32_t value) { return numberText(value); }
+BoundedText wordText(std::uint16_t value) { return numberText(value); }
+BoundedText numberText(std::int64_t value) { return BoundedText(std::to_string(value)); }
+
+std::int32_t maxLong(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
+
+BoundedText markerText(std::uint32_t key, std::size_t width) {
+  BoundedText marker = BoundedText("?") + std::to_string(key);
+  while (marker.size() < width) marker.append(' ');
+  return marker;
+}
+
+}  // namespace quellmar

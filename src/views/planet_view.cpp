@@ -1,0 +1,7 @@
+#include "views/views.hpp"
+
+namespace quellmar {
+
+void showPlanetView(const ViewContext&, std::uint16_t&) {}
+
+}  // namespace quellmar

@@ -1,0 +1,13 @@
+// Reading the page model back in tests.
+#pragma once
+
+#include <string>
+
+#include "screen/text_screen.hpp"
+
+namespace quellmar::testing {
+
+// The attribute of each cell of a run, as foreground + 16 x background.
+std::string attributesOf(const TextScreen& screen, int column, int row, int length);
+
+}  // namespace quellmar::testing

@@ -1,0 +1,2 @@
+// Placeholder until the turn builder lands.
+namespace quellmar {}

@@ -1,0 +1,2 @@
+// Writes the demo game directory.
+int main() { return 0; }
