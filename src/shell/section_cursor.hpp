@@ -1,0 +1,39 @@
+// The browse loop's state: the selected section and, per section, the record on
+// show, so that each section keeps its place while the user moves between them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace quellmar {
+
+inline constexpr int sectionCount = 7;
+
+// Section numbers as the menu lists them.
+namespace section {
+inline constexpr int ships = 1;
+inline constexpr int planets = 2;
+inline constexpr int starbases = 3;
+inline constexpr int targets = 4;
+inline constexpr int messages = 5;
+inline constexpr int combats = 6;
+inline constexpr int scores = 7;
+}  // namespace section
+
+inline constexpr std::uint16_t lastMessagePage = 10;
+
+struct SectionCursor {
+  std::uint16_t messagePage = 0;  // 0 to 10, read only by the message view
+  std::array<std::uint16_t, sectionCount> recordNumber{1, 1, 1, 1, 1, 1, 1};  // [s - 1]
+};
+
+struct BrowseState {
+  SectionCursor cursor;
+  int currentSection = section::ships;
+};
+
+inline std::uint16_t& currentRecord(BrowseState& state) {
+  return state.cursor.recordNumber[static_cast<std::size_t>(state.currentSection - 1)];
+}
+
+}  // namespace quellmar

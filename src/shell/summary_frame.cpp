@@ -1,0 +1,93 @@
+#include "shell/summary_frame.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "rules/text.hpp"
+#include "shell/section_cursor.hpp"
+
+namespace quellmar {
+namespace {
+
+struct MenuLine {
+  std::string_view label;
+  std::uint16_t ResultData::*count;  // null: the line has no count
+};
+
+constexpr MenuLine menuLines[sectionCount] = {
+    {" Ships", &ResultData::shipCount},
+    {" Planets", &ResultData::planetCount},
+    {" Starbases", &ResultData::starbaseCount},
+    {" Targets", &ResultData::targetCount},
+    {" Messages", &ResultData::messageCount},
+    {" VCRs", &ResultData::combatCount},
+    {"      Scores", nullptr},
+};
+
+// Code page 437: arrows and the box-drawing characters of the separator.
+constexpr char arrowUp = 24;
+constexpr char arrowDown = 25;
+constexpr char arrowRight = 26;
+constexpr char arrowLeft = 27;
+constexpr char teeRight = static_cast<char>(195);
+constexpr char horizontal = static_cast<char>(196);
+constexpr char teeLeft = static_cast<char>(180);
+
+void writePlayerLine(const ViewContext& view) {
+  TextScreen& screen = view.screen;
+  const TurnInfo& info = view.result.turnInfo;
+  writeText(screen, "  Player: ");
+  writeText(screen, trimName(raceName(view.reference, info.player)));
+  writeText(screen, "  Turn: ");
+  writeNumber(screen, info.turn, 2);
+  writeText(screen, "  Timestamp: ");
+  writeText(screen, std::string_view(info.timestamp.data(), 10));
+  writeText(screen, " ");
+  writeText(screen, std::string_view(info.timestamp.data() + 10, 8));
+  writeLine(screen);
+}
+
+void writeMenu(const ViewContext& view) {
+  TextScreen& screen = view.screen;
+  for (const MenuLine& line : menuLines) {
+    if (line.count != nullptr) writeNumber(screen, view.result.*line.count, 5);
+    writeText(screen, line.label);
+    writeLine(screen);
+  }
+}
+
+void putKeyHelp(TextScreen& screen) {
+  putText(screen, std::string{'[', arrowUp, ']'}, 43, 6, 15, 0);
+  const std::string row7 = std::string("[Pos1] [") + arrowLeft + "] [" + std::string(20, ' ') +
+                           "] [" + arrowRight + "] [End]";
+  putText(screen, row7, 23, 7, 15, 0);
+  putText(screen, std::string{'[', arrowDown, ']'}, 43, 8, 15, 0);
+  putText(screen, "[Esc] Exit", 2, 25, 15, 2);
+}
+
+}  // namespace
+
+void drawSummaryFrame(const ViewContext& view) {
+  TextScreen& screen = view.screen;
+  setForeground(screen, 15);
+  setBackground(screen, 2);
+  clearWindow(screen);
+  setWindow(screen, 1, 1, 80, 15);
+  writeCentredLine(screen, "- Quellmar 1.0 -");
+  setWindow(screen, 1, 2, 80, 24);
+  setForeground(screen, 2);
+  setBackground(screen, 0);
+  clearWindow(screen);
+  writeLine(screen);
+  writePlayerLine(view);
+  writeLine(screen);
+  writeMenu(view);
+  writeText(screen, teeRight + std::string(78, horizontal) + teeLeft);
+  writeLine(screen);
+  putKeyHelp(screen);
+  setWindow(screen, 3, 13, 80, 24);
+  hideCursor(screen);
+}
+
+}  // namespace quellmar

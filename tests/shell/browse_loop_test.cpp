@@ -1,0 +1,227 @@
+// The browse loop driven by scripted keys, with stand-in views that behave as the
+// real ones promise (each lowers its number to its section's last record) and note
+// what the screen looked like when they were called.
+#include "shell/browse_loop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "rules/text.hpp"
+#include "shell/summary_frame.hpp"
+#include "support/screen_reading.hpp"
+#include "support/view_fixture.hpp"
+
+namespace quellmar {
+namespace {
+
+using testing::attributesOf;
+
+struct Call {
+  int section;  // 8 for the storage page
+  int record;
+  int page;
+  int highlightedRow;      // the menu row whose bar is 15 on 4, 0 if none or several
+  bool sharedFieldsBlank;  // record-name box, status area and view window empty
+};
+
+std::vector<Call> calls;
+
+int highlightedRow(const TextScreen& screen) {
+  int found = 0;
+  for (int row = 5; row <= 11; ++row) {
+    const std::string bar = attributesOf(screen, 2, row, 20);
+    if (bar == std::string(20, attributeOf(15, 4))) {
+      if (found != 0) return 0;
+      found = row;
+    } else if (bar != std::string(20, attributeOf(2, 0))) {
+      return 0;
+    }
+  }
+  return found;
+}
+
+bool sharedFieldsBlank(const TextScreen& screen) {
+  if (screenText(screen, 35, 7, 20) != std::string(20, ' ')) return false;
+  if (attributesOf(screen, 35, 7, 20) != std::string(20, attributeOf(2, 0))) return false;
+  if (screenText(screen, 45, 25, 33) != std::string(33, ' ')) return false;
+  if (attributesOf(screen, 45, 25, 33) != std::string(33, attributeOf(15, 2))) return false;
+  for (int row = screen.window.top; row <= screen.window.bottom; ++row) {
+    const int width = screen.window.right - screen.window.left + 1;
+    if (screenText(screen, screen.window.left, row, width) != std::string(width, ' ')) return false;
+    if (attributesOf(screen, screen.window.left, row, width) != std::string(width, screen.colours))
+      return false;
+  }
+  return true;
+}
+
+// Notes the call, then fills the fields the loop must blank before the next view.
+void note(const ViewContext& view, int section, std::uint16_t& record, int page) {
+  calls.push_back(
+      {section, record, page, highlightedRow(view.screen), sharedFieldsBlank(view.screen)});
+  putText(view.screen, "Stand-in record name", 35, 7, 2, 0);
+  putText(view.screen, "status of the view", 45, 25, 15, 2);
+  writeText(view.screen, "a line of the view");
+}
+
+void clampTo(std::uint16_t& record, int last) {
+  record = static_cast<std::uint16_t>(std::min<int>(record, maxLong(last, 1)));
+}
+
+template <int Section, std::uint16_t ResultData::*Count>
+void countedView(const ViewContext& view, SectionCursor& cursor) {
+  std::uint16_t& record = cursor.recordNumber[Section - 1];
+  clampTo(record, view.result.*Count);
+  note(view, Section, record, -1);
+}
+
+void messageView(const ViewContext& view, SectionCursor& cursor) {
+  std::uint16_t& record = cursor.recordNumber[4];
+  clampTo(record, view.result.messageCount);
+  note(view, 5, record, cursor.messagePage);
+}
+
+void scoreView(const ViewContext& view, SectionCursor& cursor) {
+  clampTo(cursor.recordNumber[6], 3);
+  note(view, 7, cursor.recordNumber[6], -1);
+}
+
+void storageView(const ViewContext& view, SectionCursor& cursor) {
+  clampTo(cursor.recordNumber[2], view.result.starbaseCount);
+  calls.push_back({8, cursor.recordNumber[2], -1, highlightedRow(view.screen), true});
+  view.keyboard.waitUntilKeyWaiting();
+}
+
+const SectionViews standInViews{
+    {countedView<1, &ResultData::shipCount>, countedView<2, &ResultData::planetCount>,
+     countedView<3, &ResultData::starbaseCount>, countedView<4, &ResultData::targetCount>,
+     messageView, countedView<6, &ResultData::combatCount>, scoreView},
+    storageView,
+};
+
+constexpr std::uint8_t home = scan::home, end = scan::end, up = scan::up, down = scan::down,
+                       left = scan::left, right = scan::right, pgUp = scan::pageUp,
+                       pgDn = scan::pageDown;
+
+struct BrowseTest : ::testing::Test {
+  ::quellmar::testing::ViewFixture fixture;
+
+  void SetUp() override {
+    calls.clear();
+    ResultData& result = *fixture.result;
+    result.shipCount = 5;
+    result.planetCount = 0;
+    result.starbaseCount = 2;
+    result.targetCount = 3;
+    result.messageCount = 4;
+    result.combatCount = 1;
+  }
+
+  // Scan codes as 0 and the code; a code above 255 stands for a plain character.
+  void press(std::initializer_list<int> keys) {
+    for (int key : keys) {
+      if (key > 255) {
+        fixture.keys.press({static_cast<std::uint8_t>(key - 256)});
+      } else {
+        fixture.keys.pressScan(static_cast<std::uint8_t>(key));
+      }
+    }
+  }
+
+  void browse() {
+    drawSummaryFrame(fixture.context());
+    runBrowseLoop(fixture.context(), standInViews);
+  }
+
+  // The (section, record) of each view call.
+  std::vector<std::pair<int, int>> shown() const {
+    std::vector<std::pair<int, int>> result;
+    for (const Call& call : calls) result.emplace_back(call.section, call.record);
+    return result;
+  }
+};
+
+constexpr int character(char c) {
+  return 256 + static_cast<unsigned char>(c);
+}
+constexpr int esc = character('\x1b');
+
+TEST_F(BrowseTest, UpAndDownMoveTheHighlightWithoutWrapping) {
+  press({up, down, down, down, down, down, down, down, up, esc});
+  browse();
+  std::vector<int> rows;
+  for (const Call& call : calls) rows.push_back(call.highlightedRow);
+  EXPECT_EQ(rows, (std::vector<int>{5, 5, 6, 7, 8, 9, 10, 11, 11, 10}));
+  EXPECT_EQ(fixture.keys.keys.size(), 0u);
+}
+
+TEST_F(BrowseTest, EveryPassBlanksTheSharedFieldsBeforeTheView) {
+  press({right, character('x'), down, esc});
+  browse();
+  ASSERT_EQ(calls.size(), 4u);
+  for (const Call& call : calls) EXPECT_TRUE(call.sharedFieldsBlank);
+  EXPECT_EQ(screenText(fixture.screen, 2, 25, 10), "[Esc] Exit");
+}
+
+TEST_F(BrowseTest, RecordNumbersPerSection) {
+  press({right, end,  left, down, right, end,  down, end, up,    up,   home, left,
+         down,  down, down, down, down,  down, down, end, right, home, esc});
+  browse();
+  const std::vector<std::pair<int, int>> expected = {
+      {1, 1}, {1, 2}, {1, 5}, {1, 4},                          // Right, End, Left
+      {2, 1}, {2, 1}, {2, 1},                                  // an empty section stays at 1
+      {3, 1}, {3, 2},                                          // End in Starbases
+      {2, 1}, {1, 4},                                          // Ships kept its record
+      {1, 1}, {1, 1},                                          // Home, Left at 1
+      {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {7, 1},  // Down to Scores and past
+      {7, 3}, {7, 3}, {7, 1},                                  // score pages: End, Right, Home
+  };
+  EXPECT_EQ(shown(), expected);
+}
+
+TEST_F(BrowseTest, PageKeysOnlyInMessagesAndOnlyWithinZeroToTen) {
+  press({pgDn, down, down, down, down, pgUp});
+  for (int k = 0; k < 12; ++k) press({pgDn});
+  press({pgUp, right, up, pgDn, pgUp, down, esc});
+  browse();
+  std::vector<int> pages;
+  for (const Call& call : calls) {
+    if (call.section == 5) pages.push_back(call.page);
+  }
+  EXPECT_EQ(pages, (std::vector<int>{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 9, 9, 9}));
+  EXPECT_EQ(calls[1].section, 1);  // PgDn in Ships: a pass, nothing else
+  EXPECT_EQ(calls.back().record, 2);
+}
+
+TEST_F(BrowseTest, StorageOnlyInStarbasesAndItsKeyActsAsABrowseKey) {
+  press({character('S'), down, character('s'), down, right, character('s'), left, character('S'),
+         esc});
+  browse();
+  const std::vector<std::pair<int, int>> expected = {
+      {1, 1}, {1, 1},          // S in Ships: only a new pass
+      {2, 1}, {2, 1},          // s in Planets: the same
+      {3, 1}, {3, 2},          // Starbases, Right
+      {8, 2}, {3, 2}, {3, 1},  // storage; the starbase again; Left was the key that ended it
+      {8, 1}, {3, 1},          // S; then Esc from the storage page ends the loop
+  };
+  EXPECT_EQ(shown(), expected);
+  EXPECT_TRUE(fixture.keys.keys.empty());
+}
+
+TEST_F(BrowseTest, HighlightAndSharedFieldsAfterTheFrame) {
+  press({down, esc});
+  browse();
+  const TextScreen& screen = fixture.screen;
+  EXPECT_EQ(attributesOf(screen, 2, 6, 20), std::string(20, attributeOf(15, 4)));
+  EXPECT_EQ(cellAt(screen, 1, 6).attribute, attributeOf(2, 0));
+  EXPECT_EQ(cellAt(screen, 22, 6).attribute, attributeOf(2, 0));
+  EXPECT_EQ(attributesOf(screen, 2, 5, 20), std::string(20, attributeOf(2, 0)));
+  EXPECT_EQ(screenText(screen, 1, 6, 13), "    0 Planets");  // the bar keeps the text
+  EXPECT_EQ(screenText(screen, 23, 7, 12), "[Pos1] [\x1b] [");
+  EXPECT_EQ(attributesOf(screen, 23, 7, 12), std::string(12, attributeOf(15, 0)));
+}
+
+}  // namespace
+}  // namespace quellmar
