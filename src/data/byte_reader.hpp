@@ -44,7 +44,25 @@ inline void writeU16le(MutableBytes bytes, std::size_t offset, std::uint16_t val
 }
 
 inline void writeU32le(MutableBytes bytes, std::size_t offset, std::uint32_t value) {
-  for (std::size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  for (std::size_t i = 0; i < 4; ++i)
+    bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+inline void writeS32le(MutableBytes bytes, std::size_t offset, std::int32_t value) {
+  writeU32le(bytes, offset, static_cast<std::uint32_t>(value));
+}
+
+// A run of N words, element [i] at offset + 2 i.
+template <std::size_t N>
+std::array<std::uint16_t, N> readWords(Bytes bytes, std::size_t offset) {
+  std::array<std::uint16_t, N> words{};
+  for (std::size_t i = 0; i < N; ++i) words[i] = readU16le(bytes, offset + 2 * i);
+  return words;
+}
+
+template <std::size_t N>
+void writeWords(MutableBytes bytes, std::size_t offset, const std::array<std::uint16_t, N>& words) {
+  for (std::size_t i = 0; i < N; ++i) writeU16le(bytes, offset + 2 * i, words[i]);
 }
 
 template <std::size_t N>

@@ -34,9 +34,9 @@ struct CombatRecord {
 namespace combat_layout {
 inline constexpr std::size_t size = 100;
 inline constexpr std::size_t randomSeed = 0;
-inline constexpr std::size_t isPlanet = 4;     // + 2 per side
-inline constexpr std::size_t combatMass = 8;   // + 2 per side
-inline constexpr std::size_t sides = 12;       // + sideSize per side
+inline constexpr std::size_t isPlanet = 4;      // + 2 per side
+inline constexpr std::size_t combatMass = 8;    // + 2 per side
+inline constexpr std::size_t sides = 12;        // + sideSize per side
 inline constexpr std::size_t shieldPower = 96;  // + 2 per side
 inline constexpr std::size_t sideSize = 42;
 namespace side {
@@ -54,7 +54,9 @@ inline constexpr std::size_t launcherCount = 40;
 }  // namespace combat_layout
 
 // A record whose side 2 has owner 0 reports a battle that is no longer valid.
-inline bool staleBattle(const CombatRecord& record) { return record.sides[1].owner == 0; }
+inline bool staleBattle(const CombatRecord& record) {
+  return record.sides[1].owner == 0;
+}
 
 CombatRecord decodeCombatRecord(Bytes bytes);
 void encodeCombatRecord(const CombatRecord& record, MutableBytes bytes);

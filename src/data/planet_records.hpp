@@ -32,7 +32,7 @@ struct PlanetRecord {
   std::uint16_t nativeTax = 0;
   std::uint16_t colonistHappiness = 0;
   std::uint16_t nativeHappiness = 0;
-  std::int32_t natives = 0;  // clans
+  std::int32_t natives = 0;      // clans
   std::uint16_t nativeRace = 0;  // 0: no natives
   std::uint16_t temperature = 0;
 };

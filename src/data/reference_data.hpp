@@ -111,4 +111,17 @@ inline constexpr std::size_t adjectiveSize = 12;
 inline constexpr std::size_t fileSize = 682;
 }  // namespace race_names_layout
 
+// `bytes` holds at least the record's size; the encoders fill the bytes that are read
+// and leave the others as they are.
+StarChartEntry decodeStarChartEntry(Bytes bytes);
+void encodeStarChartEntry(const StarChartEntry& entry, MutableBytes bytes);
+HullSpec decodeHullSpec(Bytes bytes);
+void encodeHullSpec(const HullSpec& hull, MutableBytes bytes);
+BeamSpec decodeBeamSpec(Bytes bytes);
+void encodeBeamSpec(const BeamSpec& beam, MutableBytes bytes);
+TorpSpec decodeTorpSpec(Bytes bytes);
+void encodeTorpSpec(const TorpSpec& torpedo, MutableBytes bytes);
+EngineSpec decodeEngineSpec(Bytes bytes);
+void encodeEngineSpec(const EngineSpec& engine, MutableBytes bytes);
+
 }  // namespace quellmar

@@ -18,7 +18,7 @@ struct ScoreEntry {
 };
 
 struct TurnInfo {
-  std::array<char, 18> timestamp{};  // 1-10 the date, 11-18 the time
+  std::array<char, 18> timestamp{};     // 1-10 the date, 11-18 the time
   std::array<ScoreEntry, 11> scores{};  // [r - 1] for race r
   std::uint16_t player = 0;
   std::uint16_t turn = 0;
@@ -70,5 +70,8 @@ TurnInfo decodeTurnInfo(Bytes bytes);
 void encodeTurnInfo(const TurnInfo& info, MutableBytes bytes);
 ShipPosition decodeShipPosition(Bytes bytes);
 void encodeShipPosition(const ShipPosition& position, MutableBytes bytes);
+// The 6-byte index entry: `position` and `length`; the text is read elsewhere.
+MessageEntry decodeMessageIndex(Bytes bytes);
+void encodeMessageIndex(const MessageEntry& entry, MutableBytes bytes);
 
 }  // namespace quellmar

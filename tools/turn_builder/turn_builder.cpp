@@ -1,2 +1,0 @@
-// Placeholder until the turn builder lands.
-namespace quellmar {}
