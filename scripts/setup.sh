@@ -11,6 +11,7 @@ QUELLMAR_PACKAGES=(
   g++ cmake make pkg-config libncurses-dev
   googletest libgtest-dev libbenchmark-dev
   tmux clang strace
+  nlohmann-json3-dev
 )
 if [[ -f "$QUELLMAR_ROOT/scripts/packages.extra" ]]; then
   mapfile -t extra < <(grep -v '^#' "$QUELLMAR_ROOT/scripts/packages.extra" | tr -s ' \n' '\n' | grep .)

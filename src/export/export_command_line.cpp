@@ -1,0 +1,74 @@
+#include "export/export_command_line.hpp"
+
+#include <array>
+#include <utility>
+
+namespace quellmar {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, ExportFormat>, 5> csvSections = {{
+    {"ships", ExportFormat::shipsCsv},
+    {"planets", ExportFormat::planetsCsv},
+    {"starbases", ExportFormat::starbasesCsv},
+    {"targets", ExportFormat::targetsCsv},
+    {"scores", ExportFormat::scoresCsv},
+}};
+
+}  // namespace
+
+std::vector<std::string_view> csvSectionNames() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, format] : csvSections) names.push_back(name);
+  return names;
+}
+
+ExportRequest parseExportCommandLine(const std::vector<std::string>& arguments) {
+  ExportRequest request;
+  bool csvSeen = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] != "--csv") {
+      request.viewerArguments.push_back(arguments[i]);
+      continue;
+    }
+    if (csvSeen) {
+      request.error = "too many parameters";
+      return request;
+    }
+    csvSeen = true;
+    if (i + 1 == arguments.size()) {
+      request.error = "missing section after --csv";
+      return request;
+    }
+    const std::string& section = arguments[++i];
+    request.error = "unknown section: " + section;
+    for (const auto& [name, format] : csvSections) {
+      if (section == name) {
+        request.format = format;
+        request.error.clear();
+      }
+    }
+    if (!request.error.empty()) return request;
+  }
+  request.usage = request.viewerArguments.size() == 1 && request.viewerArguments[0] == "-?";
+  return request;
+}
+
+void printExportUsage(std::ostream& out) {
+  out << "Usage: quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION]\n"
+         "   or: quellmar-export -?\n"
+         "\n"
+         "Parameters:\n"
+         "    <rst-file>     name and path of the rst-file\n"
+         "    <xyplan.dat>   name and path of xyplan.dat, if using an\n"
+         "                   alternative starchart\n"
+         "    ignore         do not use xyplan.dat file\n"
+         "    --csv SECTION  write one section as CSV instead of the whole turn\n"
+         "                   as JSON; SECTION is ships, planets, starbases,\n"
+         "                   targets or scores\n"
+         "\n"
+         "The reference files are read from the current directory. The output goes\n"
+         "to standard output; no file is written.\n";
+}
+
+}  // namespace quellmar

@@ -1,0 +1,29 @@
+// The export's command line: the viewer's own, "<rst-file> [<xyplan.dat>|ignore]",
+// with "--csv SECTION" anywhere beside it; "-?" alone asks for the usage text.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quellmar {
+
+enum class ExportFormat { json, shipsCsv, planetsCsv, starbasesCsv, targetsCsv, scoresCsv };
+
+struct ExportRequest {
+  bool usage = false;
+  ExportFormat format = ExportFormat::json;
+  std::vector<std::string> viewerArguments;  // the rest, checked as the viewer checks them
+  std::string error;                         // not empty: report it and end with exit code 1
+};
+
+// `arguments` excludes the program name.
+ExportRequest parseExportCommandLine(const std::vector<std::string>& arguments);
+
+// The section names "--csv" takes, in the order the usage text lists them.
+std::vector<std::string_view> csvSectionNames();
+
+void printExportUsage(std::ostream& out);
+
+}  // namespace quellmar

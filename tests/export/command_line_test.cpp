@@ -1,0 +1,75 @@
+#include "export/export_command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace quellmar {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(ExportCommandLine, SeparatesTheFormatFromTheViewersArguments) {
+  struct Case {
+    Arguments arguments;
+    ExportFormat format;
+    Arguments viewerArguments;
+  };
+  const Case cases[] = {
+      {{"turn.rst"}, ExportFormat::json, {"turn.rst"}},
+      {{"turn.rst", "ignore"}, ExportFormat::json, {"turn.rst", "ignore"}},
+      {{"turn.rst", "--csv", "ships"}, ExportFormat::shipsCsv, {"turn.rst"}},
+      {{"turn.rst", "chart.dat", "--csv", "planets"},
+       ExportFormat::planetsCsv,
+       {"turn.rst", "chart.dat"}},
+      {{"--csv", "starbases", "turn.rst"}, ExportFormat::starbasesCsv, {"turn.rst"}},
+      {{"turn.rst", "--csv", "targets", "ignore"},
+       ExportFormat::targetsCsv,
+       {"turn.rst", "ignore"}},
+      {{"turn.rst", "--csv", "scores"}, ExportFormat::scoresCsv, {"turn.rst"}},
+      // Counting the parameters is left to the viewer's own rules.
+      {{}, ExportFormat::json, {}},
+      {{"a", "b", "c"}, ExportFormat::json, {"a", "b", "c"}},
+      {{"-?", "ignore"}, ExportFormat::json, {"-?", "ignore"}},
+  };
+  for (const Case& c : cases) {
+    const ExportRequest request = parseExportCommandLine(c.arguments);
+    EXPECT_EQ(request.error, "");
+    EXPECT_FALSE(request.usage);
+    EXPECT_EQ(request.format, c.format);
+    EXPECT_EQ(request.viewerArguments, c.viewerArguments);
+  }
+}
+
+TEST(ExportCommandLine, UsageOnlyForTheQuestionMarkAlone) {
+  EXPECT_TRUE(parseExportCommandLine({"-?"}).usage);
+  EXPECT_TRUE(parseExportCommandLine({"-?", "--csv", "ships"}).usage);
+  EXPECT_FALSE(parseExportCommandLine({"-?", "ignore"}).usage);
+  EXPECT_FALSE(parseExportCommandLine({"-?x"}).usage);
+}
+
+TEST(ExportCommandLine, RefusesABadCsvRequest) {
+  const std::pair<Arguments, std::string> cases[] = {
+      {{"turn.rst", "--csv"}, "missing section after --csv"},
+      {{"turn.rst", "--csv", "messages"}, "unknown section: messages"},
+      {{"turn.rst", "--csv", "Ships"}, "unknown section: Ships"},
+      {{"turn.rst", "--csv", "ships", "--csv", "planets"}, "too many parameters"},
+  };
+  for (const auto& [arguments, error] : cases) {
+    EXPECT_EQ(parseExportCommandLine(arguments).error, error) << arguments.back();
+  }
+}
+
+TEST(ExportCommandLine, UsageNamesTheProgramAndEverySection) {
+  std::ostringstream out;
+  printExportUsage(out);
+  EXPECT_EQ(out.str().rfind(
+                "Usage: quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION]\n", 0),
+            0u);
+  for (std::string_view section : csvSectionNames()) {
+    EXPECT_NE(out.str().find(section), std::string::npos) << section;
+  }
+}
+
+}  // namespace
+}  // namespace quellmar

@@ -1,0 +1,87 @@
+// Names holding quotes, backslashes, separators, control bytes and bytes above 127
+// come out as valid JSON and valid CSV, each character as its glyph.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "export_testing.hpp"
+
+namespace quellmar::testing {
+namespace {
+
+// 20 bytes: a quote, a backslash, a comma, tab, line feed, carriage return, a
+// byte 1, 127 and three bytes above 127.
+constexpr char hostileBytes[] = "\"A\\B,C\x01\x09\x0A\x0D\x7F\x81\xE1\xFF;'x y ";
+const std::string hostileText = "\"A\\B,C\u263A\u25CB\u25D9\u266A\u2302\u00FC\u00DF\u00A0;'x y";
+
+template <std::size_t N>
+void fill(std::array<char, N>& field) {
+  static_assert(sizeof(hostileBytes) - 1 <= N);
+  field.fill(' ');
+  std::memcpy(field.data(), hostileBytes, sizeof(hostileBytes) - 1);
+}
+
+struct HostileTurn : ViewFixture {
+  HostileTurn() {
+    ResultData& r = *result;
+    ReferenceData& ref = *reference;
+    r.turnInfo.player = 2;
+    fill(ref.raceShortNames[1]);
+    fill(ref.planetNames[6]);
+    fill(ref.hullSpecs[0].name);
+    r.shipCount = 1;
+    fill(r.shipRecords[0].name);
+    r.shipRecords[0].owner = 2;
+    r.shipRecords[0].hullType = 1;
+    r.shipRecords[0].friendlyCode = {'"', ',', '\0'};
+    r.targetCount = 1;
+    fill(r.targetRecords[0].name);
+    r.targetRecords[0].owner = 2;
+    r.targetRecords[0].hullType = 1;
+    r.planetCount = 1;
+    r.planetRecords[0].planetId = 7;
+    r.planetRecords[0].owner = 2;
+    r.starbaseCount = 1;
+    r.starbaseRecords[0].planetId = 7;
+    r.starbaseRecords[0].owner = 2;
+    settings.useXyplan = false;
+  }
+};
+
+TEST(HostileNames, JsonParsesAndHoldsEveryCharacter) {
+  HostileTurn turn;
+  const auto json = nlohmann::json::parse(exportOf(turn, ExportFormat::json));
+  EXPECT_EQ(json["playerName"], hostileText);
+  EXPECT_EQ(json["ships"][0]["name"], hostileText);
+  EXPECT_EQ(json["ships"][0]["hullName"], hostileText);
+  EXPECT_EQ(json["ships"][0]["friendlyCode"], "\", ");
+  EXPECT_EQ(json["targets"][0]["name"], hostileText);
+  EXPECT_EQ(json["targets"][0]["ownerName"], hostileText);
+  EXPECT_EQ(json["planets"][0]["name"], hostileText);
+  EXPECT_EQ(json["starbases"][0]["planetName"], hostileText);
+  EXPECT_EQ(json["scores"]["races"][1]["name"], hostileText);
+}
+
+TEST(HostileNames, EveryCsvSectionIsValidAndHoldsEveryCharacter) {
+  HostileTurn turn;
+  const struct {
+    ExportFormat format;
+    const char* column;
+    std::size_t row;
+  } cases[] = {
+      {ExportFormat::shipsCsv, "name", 1},   {ExportFormat::shipsCsv, "hullName", 1},
+      {ExportFormat::targetsCsv, "name", 1}, {ExportFormat::targetsCsv, "ownerName", 1},
+      {ExportFormat::planetsCsv, "name", 1}, {ExportFormat::starbasesCsv, "planetName", 1},
+      {ExportFormat::scoresCsv, "name", 2},
+  };
+  for (const auto& c : cases) {
+    const std::string text = exportOf(turn, c.format);
+    const auto rows = readCsv(text);
+    ASSERT_TRUE(rows.has_value()) << text;
+    EXPECT_EQ(csvCell(*rows, c.row, c.column), hostileText) << c.column;
+  }
+}
+
+}  // namespace
+}  // namespace quellmar::testing
