@@ -1,13 +1,76 @@
-// The quellmar executable: start-up on plain lines, then browsing in the terminal.
+// The quellmar executable: start-up on plain lines, then browsing in the
+// terminal, then the terminal given back exactly as it was found.
+#include <csignal>
+#include <cstdio>
+#include <exception>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "screen/terminal.hpp"
+#include "shell/browse_loop.hpp"
 #include "shell/startup.hpp"
+#include "shell/summary_frame.hpp"
+
+namespace {
+
+using namespace quellmar;
+
+struct RunEnd {
+  int exitCode = 0;
+  int signalNumber = 0;
+  std::string error;  // reported after the terminal is given back
+};
+
+RunEnd browse(LoadedTurn& turn) {
+  TextScreen screen;
+  const ScreenSnapshot userScreen = saveScreen(screen);
+  const Keyboard keyboard = terminalKeyboard(screen);
+  const ViewContext view{turn.result, turn.reference, turn.settings, screen, keyboard};
+  try {
+    drawSummaryFrame(view);
+    runBrowseLoop(view);
+  } catch (const TerminalEnd& end) {
+    return RunEnd{end.exitCode, end.signalNumber, {}};
+  } catch (const std::exception& failure) {
+    return RunEnd{1, 0, failure.what()};
+  }
+  restoreScreen(screen, userScreen);
+  showCursor(screen);
+  return RunEnd{};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + 1, argv + argc);
-  quellmar::StartupOutcome outcome = quellmar::runStartup(arguments, std::cout, std::cerr);
+  installStartupInterrupt();
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // Kept to be written again on a terminal without an alternate screen. A report
+  // on `errors` is always the last thing start-up writes, so the order holds.
+  std::ostringstream plainLines;
+  std::ostringstream errors;
+  StartupOutcome outcome = runStartup(arguments, plainLines, errors);
+  std::cout << plainLines.str() << std::flush;
+  std::cerr << errors.str() << std::flush;
   if (!outcome.turn) return outcome.exitCode;
-  return 0;
+
+  if (!standardStreamsAreTerminals()) {
+    std::cerr << "Error: browsing needs a terminal on standard input and output\n";
+    return 1;
+  }
+  std::string problem;
+  if (!startTerminal(problem)) {
+    std::cerr << "Error: " << problem << '\n';
+    return 1;
+  }
+  const RunEnd end = browse(*outcome.turn);
+  stopTerminal(plainLines.str());
+  if (end.exitCode == 255 && end.signalNumber == 0) std::cout << "^C\n" << std::flush;
+  if (!end.error.empty()) std::cerr << "Error: " << end.error << '\n';
+  if (end.signalNumber != 0) {
+    std::signal(end.signalNumber, SIG_DFL);
+    std::raise(end.signalNumber);
+  }
+  return end.exitCode;
 }
