@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# Installing like any tool: `cmake --install` into a temporary prefix, the installed
+# programs, manual pages and bash completion, and the Debian package.
+#   install.sh                  fresh Release build, everything, the package included
+#   install.sh --quick BUILD    an existing build tree, without the package (ctest)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+quick=0
+build="$root/build-install"
+if [[ ${1:-} == --quick ]]; then
+  quick=1
+  build="$(cd "$2" && pwd)"
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+if ((!quick)); then
+  # The tools this check needs, as scripts/setup.sh lists them.
+  missing=()
+  for package in groff-base dpkg-dev file; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  if ((${#missing[@]})); then
+    DEBIAN_FRONTEND=noninteractive apt-get update -q
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+  # Tests and benchmarks are built too, so that the check below sees that none
+  # of them is installed.
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+fi
+
+# The export program is expected wherever the build defines it.
+programs=(quellmar)
+grep -q '/quellmar-export\.dir$' "$build/CMakeFiles/TargetDirectories.txt" &&
+  programs+=(quellmar-export)
+
+# The exact list of files a prefix receives, relative to it.
+expected_files() {
+  local program
+  for program in "${programs[@]}"; do
+    echo "bin/$program"
+    echo "share/man/man1/$program.1"
+    echo "share/bash-completion/completions/$program"
+  done
+  echo "share/doc/quellmar/README.md"
+}
+
+echo "-- cmake --install into a temporary prefix"
+prefix="$work/prefix with space"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+diff <(expected_files | sort) <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
+  fail "the prefix holds other files than the programs, pages, completions and README"
+
+echo "-- the installed programs run from the prefix, away from the source tree"
+mkdir "$work/elsewhere"
+for program in "${programs[@]}"; do
+  if ! (cd "$work/elsewhere" && PATH="$prefix/bin:$PATH" "$program" '-?' \
+    </dev/null >"$work/$program.out" 2>"$work/$program.err"); then
+    fail "$program -? did not end with exit code 0"
+  fi
+  [[ -s "$work/$program.out" ]] || fail "$program -? wrote nothing"
+  [[ $program != quellmar ]] || grep -qx 'Quellmar 1.02' "$work/$program.out" ||
+    fail "quellmar -? wrote no banner line"
+  # The installed program is the one built: the same usage text.
+  built="$(find "$build" -name "$program" -type f -perm -u+x -not -path '*/_CPack_Packages/*' | head -1)"
+  [[ "$(cat "$work/$program.out")" == "$(cd "$work/elsewhere" && "$built" '-?' </dev/null 2>&1)" ]] ||
+    fail "the installed $program -? writes other text than the built one"
+  [[ ! -s "$work/$program.err" ]] || fail "$program -? wrote to standard error: $(cat "$work/$program.err")"
+done
+
+echo "-- the manual pages render without a warning"
+if command -v groff >/dev/null; then
+  for program in "${programs[@]}"; do
+    page="$prefix/share/man/man1/$program.1"
+    warnings="$(groff -man -ww -z -Tutf8 "$page" 2>&1)" || fail "groff failed on $program.1"
+    [[ -z "$warnings" ]] || fail "$program.1: $warnings"
+    grep -qF "${program//-/\\-} \\- " "$page" || fail "$program.1 is not the page of $program"
+  done
+else
+  echo "note: no groff here, the pages are not rendered"
+fi
+
+echo "-- bash completion"
+# Each case: the words on the line, the last one being completed, then "=>" and
+# the replies expected, sorted. A directory of made-up game files to complete in.
+mkdir "$work/game" && cd "$work/game"
+touch -- turn3.rst igloo.dat "my turn.rst" -a
+completion_cases=(
+  "quellmar '' => -a igloo.dat my\ turn.rst turn3.rst"
+  "quellmar t => turn3.rst"
+  "quellmar - => -?"
+  "quellmar turn3.rst '' => -a igloo.dat ignore my\ turn.rst turn3.rst"
+  "quellmar turn3.rst ig => igloo.dat ignore"
+  "quellmar turn3.rst ignore '' =>"
+  "quellmar -? '' =>"
+  "quellmar-export '' => -a igloo.dat my\ turn.rst turn3.rst"
+  "quellmar-export - => --csv -?"
+  "quellmar-export turn3.rst ig => igloo.dat ignore"
+  "quellmar-export turn3.rst - => --csv"
+  "quellmar-export turn3.rst ignore '' => --csv"
+  "quellmar-export turn3.rst --csv '' => planets scores ships starbases targets"
+  "quellmar-export turn3.rst ignore --csv s => scores ships starbases"
+  "quellmar-export --csv ships '' => -a igloo.dat my\ turn.rst turn3.rst"
+  "quellmar-export --csv ships turn3.rst '' => -a igloo.dat ignore my\ turn.rst turn3.rst"
+  "quellmar-export turn3.rst ignore --csv ships '' =>"
+  "quellmar-export -? '' =>"
+)
+for case in "${completion_cases[@]}"; do
+  line="${case% =>*}"
+  expected="${case#*=>}"
+  set -f # "-?" is a pattern that would match the file -a
+  eval "words=($line)"
+  eval "wanted=($expected)"
+  set +f
+  got="$(bash --norc --noprofile -c '
+    source "$1"; shift
+    COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+    function=$(complete -p "$1" | sed -E "s/.*-F ([^ ]+) .*/\1/")
+    "$function" "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf "%s\n" "${COMPREPLY[@]}" | sort' \
+    completion "$prefix/share/bash-completion/completions/quellmar" "${words[@]}")"
+  want="$(printf '%s\n' "${wanted[@]}" | sort)"
+  [[ "$got" == "$want" ]] || fail "completion of [$line]: got [${got//$'\n'/|}], expected [${want//$'\n'/|}]"
+done
+for program in "${programs[@]}"; do
+  bash --norc --noprofile -c 'source "$1" && complete -p "$2" >/dev/null' completion \
+    "$prefix/share/bash-completion/completions/$program" "$program" ||
+    fail "the installed completion file $program sets up no completion for $program"
+done
+cd "$root"
+
+if ((!quick)); then
+  echo "-- the Debian package"
+  (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
+  deb=("$work"/package/quellmar_*.deb)
+  [[ -f "${deb[0]}" ]] || fail "cpack made no package"
+  if [[ -f "${deb[0]}" ]]; then
+    diff <(expected_files | sed 's|^|usr/|' | sort) \
+      <(dpkg-deb --contents "${deb[0]}" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort) ||
+      fail "the package holds other files than the programs, pages, completions and README"
+    depends="$(dpkg-deb --field "${deb[0]}" Depends)"
+    grep -q 'libncursesw6' <<<"$depends" || fail "the package does not depend on libncursesw6: $depends"
+    dpkg-deb -x "${deb[0]}" "$work/unpacked"
+    for program in "${programs[@]}"; do
+      (cd "$work/elsewhere" && "$work/unpacked/usr/bin/$program" '-?' </dev/null >/dev/null) ||
+        fail "the packaged $program -? did not end with exit code 0"
+    done
+    echo "package: $(basename "${deb[0]}"), Depends: $depends"
+  fi
+fi
+
+if ((failures)); then
+  echo "$failures install check(s) failed" >&2
+  exit 1
+fi
+echo "install checks passed (${programs[*]})"

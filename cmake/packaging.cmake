@@ -1,0 +1,28 @@
+# `cpack -G DEB` in the build directory makes a Debian package of what
+# `cmake --install` installs. Build with -DCMAKE_BUILD_TYPE=Release for a package:
+# a sanitizer build would make the package depend on the sanitizer runtimes.
+set(CPACK_PACKAGE_NAME quellmar)
+set(CPACK_PACKAGE_VENDOR "The Quellmar developers")
+set(CPACK_PACKAGE_CONTACT "The Quellmar developers <quellmar@example.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text-mode viewer for space strategy game turn files")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quellmar shows, record by record, what the turn result file (RST) of a\n"
+    "multi-player space strategy game reports to a player: own ships, planets,\n"
+    "starbases and their storage, foreign ships in sight, messages, combat\n"
+    "recordings and the score table, with the game arithmetic beside the raw\n"
+    "numbers. quellmar-export writes the same turn as JSON or CSV for scripts.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps finds the libraries the programs link (ncursesw, tinfo, the C++
+# runtime) and writes their package names and versions into Depends.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git" "/build[^/]*/" "/demo-game/" "/fuzz/corpus-")
+include(CPack)
