@@ -14,7 +14,12 @@ if [[ ${1:-} == --quick ]]; then
 fi
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+socket="quellmar-install-$$"
+cleanup() {
+  tmux -f /dev/null -L "$socket" kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -136,6 +141,30 @@ for program in "${programs[@]}"; do
     "$prefix/share/bash-completion/completions/$program" "$program" ||
     fail "the installed completion file $program sets up no completion for $program"
 done
+
+# Readline itself, in a real terminal: a name with a blank comes back quoted, and
+# a section name is completed whole.
+if command -v tmux >/dev/null; then
+  tmux_() { tmux -f /dev/null -L "$socket" "$@"; }
+  # Polls the screen until its text holds the wanted line.
+  await_line() {
+    local tries
+    for ((tries = 0; tries < 200; tries++)); do
+      tmux_ capture-pane -p | grep -qF -- "$1" && return 0
+      sleep 0.05
+    done
+    fail "completion in a terminal: no line [$1] in: $(tmux_ capture-pane -p | grep .)"
+  }
+  tmux_ new-session -d -x 80 -y 25 -c "$work/game" \
+    env -i HOME="$work" HISTFILE=/dev/null TERM=screen PATH="$prefix/bin:/usr/bin:/bin" PS1='$ ' bash --norc --noprofile
+  tmux_ send-keys "source '$prefix/share/bash-completion/completions/quellmar'" Enter
+  tmux_ send-keys 'quellmar my' Tab
+  await_line 'quellmar my\ turn.rst'
+  tmux_ send-keys C-u 'quellmar-export turn3.rst --csv sh' Tab
+  await_line 'quellmar-export turn3.rst --csv ships'
+else
+  echo "note: no tmux here, completion is not tried in a terminal"
+fi
 cd "$root"
 
 if ((!quick)); then
