@@ -177,12 +177,7 @@ if ((!quick)); then
       <(dpkg-deb --contents "${deb[0]}" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort) ||
       fail "the package holds other files than the programs, pages, completions and README"
     depends="$(dpkg-deb --field "${deb[0]}" Depends)"
-    # Until the terminal backend links curses there is nothing to depend on.
-    if readelf -d "$build/quellmar" | grep -q 'NEEDED.*libncursesw'; then
-      grep -q 'libncursesw6' <<<"$depends" || fail "the package does not depend on libncursesw6: $depends"
-    else
-      echo "note: quellmar does not link ncursesw yet; its dependency is not checked"
-    fi
+    grep -q 'libncursesw6' <<<"$depends" || fail "the package does not depend on libncursesw6: $depends"
     dpkg-deb -x "${deb[0]}" "$work/unpacked"
     for program in "${programs[@]}"; do
       (cd "$work/elsewhere" && "$work/unpacked/usr/bin/$program" '-?' </dev/null >/dev/null) ||
