@@ -10,10 +10,12 @@ namespace {
 
 constexpr std::size_t tableSize = 32;
 
+// `count` is written as the count word; the first `real` records follow it.
 template <typename Record, typename Encode>
-std::vector<std::uint8_t> countedSection(std::uint16_t count, std::span<const Record> records,
-                                         std::size_t recordSize, Encode encode) {
-  const std::size_t written = std::min<std::size_t>(count, records.size());
+std::vector<std::uint8_t> countedSection(std::uint16_t count, std::uint16_t real,
+                                         std::span<const Record> records, std::size_t recordSize,
+                                         Encode encode) {
+  const std::size_t written = std::min<std::size_t>(real, records.size());
   std::vector<std::uint8_t> bytes(2 + written * recordSize);
   writeU16le(bytes, 0, count);
   for (std::size_t n = 0; n < written; ++n)
@@ -35,7 +37,7 @@ std::vector<std::uint8_t> messageText(const ResultData& result, const ResultLayo
 
 void writeAt(std::vector<std::uint8_t>& file, std::int32_t position,
              const std::vector<std::uint8_t>& bytes) {
-  if (position < 1) return;  // a position before the file: nothing can be written there
+  if (position < 1 || bytes.empty()) return;  // nothing to write, or nowhere to write it
   const std::size_t offset = static_cast<std::size_t>(position) - 1;
   if (file.size() < offset + bytes.size()) file.resize(offset + bytes.size());
   std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(offset));
@@ -51,21 +53,22 @@ std::array<std::vector<std::uint8_t>, sectionCount> sectionBytes(
     return options.countOverrides[static_cast<std::size_t>(section)].value_or(real);
   };
   std::array<std::vector<std::uint8_t>, sectionCount> sections;
-  sections[0] = countedSection<ShipRecord>(count(Section::ships, result.shipCount),
-                                           result.shipRecords, ship_layout::size, encodeShipRecord);
+  sections[0] =
+      countedSection<ShipRecord>(count(Section::ships, result.shipCount), result.shipCount,
+                                 result.shipRecords, ship_layout::size, encodeShipRecord);
   sections[1] =
-      countedSection<TargetRecord>(count(Section::targets, result.targetCount),
+      countedSection<TargetRecord>(count(Section::targets, result.targetCount), result.targetCount,
                                    result.targetRecords, target_layout::size, encodeTargetRecord);
   sections[2] =
-      countedSection<PlanetRecord>(count(Section::planets, result.planetCount),
+      countedSection<PlanetRecord>(count(Section::planets, result.planetCount), result.planetCount,
                                    result.planetRecords, planet_layout::size, encodePlanetRecord);
   sections[3] = countedSection<StarbaseRecord>(count(Section::starbases, result.starbaseCount),
-                                               result.starbaseRecords, starbase_layout::size,
-                                               encodeStarbaseRecord);
+                                               result.starbaseCount, result.starbaseRecords,
+                                               starbase_layout::size, encodeStarbaseRecord);
   // The index entries get their text positions once the texts are placed.
-  sections[4] = countedSection<MessageEntry>(count(Section::messages, result.messageCount),
-                                             result.messageEntries, message_entry_layout::size,
-                                             [](const MessageEntry&, MutableBytes) {});
+  sections[4] = countedSection<MessageEntry>(
+      count(Section::messages, result.messageCount), result.messageCount, result.messageEntries,
+      message_entry_layout::size, [](const MessageEntry&, MutableBytes) {});
   sections[5].resize(ship_position_layout::count * ship_position_layout::size);
   for (std::size_t n = 0; n < ship_position_layout::count; ++n)
     encodeShipPosition(result.shipPositions[n],
@@ -74,8 +77,8 @@ std::array<std::vector<std::uint8_t>, sectionCount> sectionBytes(
   sections[6].resize(turn_info_layout::size);
   encodeTurnInfo(result.turnInfo, sections[6]);
   sections[7] =
-      countedSection<CombatRecord>(count(Section::combat, result.combatCount), result.combatRecords,
-                                   combat_layout::size, encodeCombatRecord);
+      countedSection<CombatRecord>(count(Section::combat, result.combatCount), result.combatCount,
+                                   result.combatRecords, combat_layout::size, encodeCombatRecord);
   return sections;
 }
 

@@ -1,0 +1,75 @@
+// POSIX reading: a directory must fail like a missing file, which a stream would not.
+#include "data/file_reading.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace quellmar {
+namespace {
+
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+FileContents readFileBytes(const std::string& path, std::size_t limit) {
+  FileContents contents;
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  struct stat info {};
+  if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    contents.status = FileContents::Status::cannotOpen;
+    return contents;
+  }
+  if (S_ISREG(info.st_mode))
+    contents.bytes.reserve(std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size)));
+  std::uint8_t chunk[65536];
+  while (contents.bytes.size() < limit) {
+    const std::size_t wanted = std::min(sizeof chunk, limit - contents.bytes.size());
+    const ssize_t got = ::read(file.fd, chunk, wanted);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      contents.status = FileContents::Status::readFailed;
+      contents.systemMessage = std::strerror(errno);
+      return contents;
+    }
+    contents.bytes.insert(contents.bytes.end(), chunk, chunk + got);
+  }
+  return contents;
+}
+
+std::string findIgnoringCase(const std::string& name) {
+  std::error_code error;
+  if (name.empty() || name.find('/') != std::string::npos ||
+      std::filesystem::exists(std::filesystem::symlink_status(name, error)))
+    return name;
+  std::string found;
+  std::filesystem::directory_iterator entry(".", error), end;
+  for (; !error && entry != end; entry.increment(error)) {
+    const std::string candidate = entry->path().filename().string();
+    if (sameIgnoringCase(candidate, name) && (found.empty() || candidate < found))
+      found = candidate;
+  }
+  return found.empty() ? name : found;
+}
+
+}  // namespace quellmar

@@ -1,0 +1,174 @@
+// Every read is checked against the file's size before it happens, so a damaged
+// file ends in one error that names the piece it could not read.
+#include "data/result_loader.hpp"
+
+#include <algorithm>
+
+#include "data/file_reading.hpp"
+
+namespace quellmar {
+namespace {
+
+constexpr std::size_t tableSize = 32;
+
+struct SectionName {
+  const char* section;  // as the error names the section
+  const char* record;   // one of its records
+  const char* count;    // its count word
+};
+
+constexpr SectionName sectionNames[8] = {
+    {"ships", "ship record", "the ship count"},
+    {"targets", "target record", "the target count"},
+    {"planets", "planet record", "the planet count"},
+    {"starbases", "starbase record", "the starbase count"},
+    {"messages", "message index entry", "the message count"},
+    {"ship positions", "ship position", ""},
+    {"turn information", "the turn information", ""},
+    {"combat recordings", "combat record", "the combat count"},
+};
+
+struct TurnFile {
+  Bytes bytes;
+  const std::string& name;
+
+  LoadError error(LoadFailure failure, std::string what, long long offset) const {
+    return LoadError{failure, name, std::move(what), offset};
+  }
+  // A move to 1-based `position`; it may land at the very end, where only an empty
+  // read can follow.
+  LoadStatus seek(std::int32_t position, const std::string& what, std::size_t& offset) const {
+    const long long at = static_cast<long long>(position) - 1;
+    if (at < 0)
+      return error(
+          LoadFailure::outsideFile,
+          what + " lies at position " + std::to_string(position) + ", before the start of the file",
+          at);
+    if (static_cast<unsigned long long>(at) > bytes.size())
+      return error(LoadFailure::outsideFile,
+                   what + " lies at position " + std::to_string(position) +
+                       ", beyond the end of the file (" + std::to_string(bytes.size()) + " bytes)",
+                   at);
+    offset = static_cast<std::size_t>(at);
+    return std::nullopt;
+  }
+  LoadStatus need(std::size_t offset, std::size_t size, const std::string& what) const {
+    if (bytes.size() - offset < size)  // offset never lies beyond the end
+      return error(LoadFailure::endsEarly, what, static_cast<long long>(bytes.size()));
+    return std::nullopt;
+  }
+};
+
+std::string numbered(const char* what, std::size_t n) {
+  return std::string(what) + " " + std::to_string(n);
+}
+
+// Moves to a counted section and reads its count; refuses a count above `capacity`.
+LoadStatus openSection(const TurnFile& file, std::int32_t position, const SectionName& name,
+                       std::size_t capacity, std::size_t& offset, std::uint16_t& count) {
+  if (auto e = file.seek(position, std::string("the ") + name.section + " section", offset))
+    return e;
+  if (auto e = file.need(offset, 2, name.count)) return e;
+  count = readU16le(file.bytes, offset);
+  if (count > capacity)
+    return file.error(LoadFailure::aboveCapacity,
+                      std::string("the ") + name.section + " section holds " +
+                          std::to_string(count) + " records, above the limit of " +
+                          std::to_string(capacity),
+                      static_cast<long long>(offset));
+  offset += 2;
+  return std::nullopt;
+}
+
+template <typename Table, typename Decode>
+LoadStatus readCountedSection(const TurnFile& file, std::int32_t position, const SectionName& name,
+                              std::size_t recordSize, std::uint16_t& count, Table& table,
+                              Decode decode) {
+  std::size_t offset = 0;
+  if (auto e = openSection(file, position, name, table.size(), offset, count)) return e;
+  for (std::size_t n = 0; n < count; ++n, offset += recordSize) {
+    if (auto e = file.need(offset, recordSize, numbered(name.record, n + 1))) return e;
+    table[n] = decode(file.bytes.subspan(offset, recordSize));
+  }
+  return std::nullopt;
+}
+
+LoadStatus readMessages(const TurnFile& file, std::int32_t position, ResultData& result) {
+  LoadStatus status =
+      readCountedSection(file, position, sectionNames[4], message_entry_layout::size,
+                         result.messageCount, result.messageEntries, decodeMessageIndex);
+  if (status) return status;
+  // The texts are read in index order after the whole index, each from its position.
+  for (std::size_t n = 0; n < result.messageCount; ++n) {
+    MessageEntry& entry = result.messageEntries[n];
+    const std::string what = numbered("the text of message", n + 1);
+    std::size_t offset = 0;
+    if (auto e = file.seek(entry.position, what, offset)) return e;
+    // Beyond the 860 bytes a message holds nothing is stored or read.
+    entry.textLength =
+        static_cast<std::uint16_t>(std::min<std::size_t>(entry.length, messageTextCapacity));
+    if (auto e = file.need(offset, entry.textLength, what)) return e;
+    std::copy_n(file.bytes.begin() + static_cast<std::ptrdiff_t>(offset), entry.textLength,
+                entry.text.begin());
+  }
+  return std::nullopt;
+}
+
+LoadStatus readShipPositions(const TurnFile& file, std::int32_t position, ResultData& result) {
+  std::size_t offset = 0;
+  if (auto e = file.seek(position, "the ship positions section", offset)) return e;
+  for (std::size_t n = 0; n < result.shipPositions.size();
+       ++n, offset += ship_position_layout::size) {
+    if (auto e = file.need(offset, ship_position_layout::size, numbered("ship position", n + 1)))
+      return e;
+    result.shipPositions[n] =
+        decodeShipPosition(file.bytes.subspan(offset, ship_position_layout::size));
+  }
+  return std::nullopt;
+}
+
+LoadStatus readTurnInfo(const TurnFile& file, std::int32_t position, ResultData& result) {
+  std::size_t offset = 0;
+  if (auto e = file.seek(position, "the turn information section", offset)) return e;
+  if (auto e = file.need(offset, turn_info_layout::size, "the turn information")) return e;
+  result.turnInfo = decodeTurnInfo(file.bytes.subspan(offset, turn_info_layout::size));
+  return std::nullopt;
+}
+
+}  // namespace
+
+LoadStatus decodeResultFile(Bytes bytes, const std::string& fileName, ResultData& result) {
+  const TurnFile file{bytes, fileName};
+  if (auto e = file.need(0, tableSize, "the section table")) return e;
+  std::int32_t at[8];
+  for (std::size_t s = 0; s < 8; ++s) at[s] = readS32le(bytes, 4 * s);
+  LoadStatus status = readCountedSection(file, at[0], sectionNames[0], ship_layout::size,
+                                         result.shipCount, result.shipRecords, decodeShipRecord);
+  if (!status)
+    status = readCountedSection(file, at[1], sectionNames[1], target_layout::size,
+                                result.targetCount, result.targetRecords, decodeTargetRecord);
+  if (!status)
+    status = readCountedSection(file, at[2], sectionNames[2], planet_layout::size,
+                                result.planetCount, result.planetRecords, decodePlanetRecord);
+  if (!status)
+    status = readCountedSection(file, at[3], sectionNames[3], starbase_layout::size,
+                                result.starbaseCount, result.starbaseRecords, decodeStarbaseRecord);
+  if (!status) status = readMessages(file, at[4], result);
+  if (!status) status = readShipPositions(file, at[5], result);
+  if (!status) status = readTurnInfo(file, at[6], result);
+  if (!status)
+    status = readCountedSection(file, at[7], sectionNames[7], combat_layout::size,
+                                result.combatCount, result.combatRecords, decodeCombatRecord);
+  return status;
+}
+
+LoadStatus loadResultFile(const std::string& fileName, ResultData& result) {
+  const FileContents contents = readFileBytes(fileName);
+  if (contents.status == FileContents::Status::cannotOpen)
+    return LoadError{LoadFailure::cannotOpen, fileName, "", 0};
+  if (contents.status == FileContents::Status::readFailed)
+    return LoadError{LoadFailure::readFailed, fileName, contents.systemMessage, 0};
+  return decodeResultFile(contents.bytes, fileName, result);
+}
+
+}  // namespace quellmar

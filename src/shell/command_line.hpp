@@ -1,0 +1,26 @@
+// The command line: "<rst-file> [<xyplan.dat>|ignore]" or the single argument "-?".
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "data/startup_settings.hpp"
+
+namespace quellmar {
+
+struct CommandLine {
+  enum class Action { run, usage, fail } action = Action::run;
+  StartupSettings settings;
+  std::string message;  // for fail: what follows "Error: "
+};
+
+// `arguments` excludes the program name; each is kept whole, of any length.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+void printBanner(std::ostream& out);
+void printUsage(std::ostream& out);
+// "Error: " and the message on one line.
+void printError(std::ostream& err, const std::string& message);
+
+}  // namespace quellmar
