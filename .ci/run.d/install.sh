@@ -173,7 +173,7 @@ if ((!quick)); then
   deb=("$work"/package/quellmar_*.deb)
   [[ -f "${deb[0]}" ]] || fail "cpack made no package"
   if [[ -f "${deb[0]}" ]]; then
-    diff <(expected_files | sed 's|^|usr/|' | sort) \
+    diff <(expected_files | sed 's|^|usr/|; s|\.1$|.1.gz|' | sort) \
       <(dpkg-deb --contents "${deb[0]}" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort) ||
       fail "the package holds other files than the programs, pages, completions and README"
     depends="$(dpkg-deb --field "${deb[0]}" Depends)"
@@ -182,6 +182,8 @@ if ((!quick)); then
     for program in "${programs[@]}"; do
       (cd "$work/elsewhere" && "$work/unpacked/usr/bin/$program" '-?' </dev/null >/dev/null) ||
         fail "the packaged $program -? did not end with exit code 0"
+      warnings="$(zcat "$work/unpacked/usr/share/man/man1/$program.1.gz" | groff -man -ww -z -Tutf8 2>&1)"
+      [[ -z "$warnings" ]] || fail "the packaged $program.1.gz: $warnings"
     done
     echo "package: $(basename "${deb[0]}"), Depends: $depends"
   fi
