@@ -39,12 +39,17 @@ FileContents readFileBytes(const std::string& path, std::size_t limit) {
     contents.status = FileContents::Status::cannotOpen;
     return contents;
   }
+  // A regular file is read straight into a buffer of its size; anything else, or a
+  // file that grew meanwhile, in chunks until it ends.
+  std::size_t filled = 0;
   if (S_ISREG(info.st_mode))
-    contents.bytes.reserve(std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size)));
-  std::uint8_t chunk[65536];
-  while (contents.bytes.size() < limit) {
-    const std::size_t wanted = std::min(sizeof chunk, limit - contents.bytes.size());
-    const ssize_t got = ::read(file.fd, chunk, wanted);
+    contents.bytes.resize(std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size)));
+  std::uint8_t probe[4096];
+  while (filled < limit) {
+    const bool roomLeft = filled < contents.bytes.size();
+    const std::size_t wanted =
+        roomLeft ? contents.bytes.size() - filled : std::min(sizeof probe, limit - filled);
+    const ssize_t got = ::read(file.fd, roomLeft ? contents.bytes.data() + filled : probe, wanted);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -52,8 +57,10 @@ FileContents readFileBytes(const std::string& path, std::size_t limit) {
       contents.systemMessage = std::strerror(errno);
       return contents;
     }
-    contents.bytes.insert(contents.bytes.end(), chunk, chunk + got);
+    if (!roomLeft) contents.bytes.insert(contents.bytes.end(), probe, probe + got);
+    filled += static_cast<std::size_t>(got);
   }
+  contents.bytes.resize(filled);
   return contents;
 }
 

@@ -80,34 +80,64 @@ LoadStatus openSection(const TurnFile& file, std::int32_t position, const Sectio
   return std::nullopt;
 }
 
+// `count` records of `recordSize` bytes from `offset`; a file that ends among them
+// names the record it ends inside. The check comes once, before the decoding.
+template <typename Table, typename Decode>
+LoadStatus readRecords(const TurnFile& file, std::size_t offset, std::size_t count,
+                       std::size_t recordSize, const char* recordName, Table& table,
+                       Decode decode) {
+  const std::size_t available = file.bytes.size() - offset;
+  if (available / recordSize < count)
+    return file.error(LoadFailure::endsEarly, numbered(recordName, available / recordSize + 1),
+                      static_cast<long long>(file.bytes.size()));
+  for (std::size_t n = 0; n < count; ++n, offset += recordSize)
+    decode(file.bytes.subspan(offset, recordSize), table[n]);
+  return std::nullopt;
+}
+
+// Adapts a record decoder to the form readRecords calls.
+template <auto decodeRecord>
+struct AssignDecoded {
+  template <typename Record>
+  void operator()(Bytes bytes, Record& record) const {
+    record = decodeRecord(bytes);
+  }
+};
+
+// Only the index fields: the entry's 860 text bytes are filled from the text.
+void decodeIndexInto(Bytes bytes, MessageEntry& entry) {
+  entry.position = readS32le(bytes, message_entry_layout::position);
+  entry.length = readU16le(bytes, message_entry_layout::length);
+}
+
 template <typename Table, typename Decode>
 LoadStatus readCountedSection(const TurnFile& file, std::int32_t position, const SectionName& name,
                               std::size_t recordSize, std::uint16_t& count, Table& table,
                               Decode decode) {
   std::size_t offset = 0;
   if (auto e = openSection(file, position, name, table.size(), offset, count)) return e;
-  for (std::size_t n = 0; n < count; ++n, offset += recordSize) {
-    if (auto e = file.need(offset, recordSize, numbered(name.record, n + 1))) return e;
-    table[n] = decode(file.bytes.subspan(offset, recordSize));
-  }
-  return std::nullopt;
+  return readRecords(file, offset, count, recordSize, name.record, table, decode);
 }
 
 LoadStatus readMessages(const TurnFile& file, std::int32_t position, ResultData& result) {
   LoadStatus status =
       readCountedSection(file, position, sectionNames[4], message_entry_layout::size,
-                         result.messageCount, result.messageEntries, decodeMessageIndex);
+                         result.messageCount, result.messageEntries, decodeIndexInto);
   if (status) return status;
   // The texts are read in index order after the whole index, each from its position.
   for (std::size_t n = 0; n < result.messageCount; ++n) {
     MessageEntry& entry = result.messageEntries[n];
-    const std::string what = numbered("the text of message", n + 1);
+    const auto what = [n] { return numbered("the text of message", n + 1); };
+    const long long at = static_cast<long long>(entry.position) - 1;
     std::size_t offset = 0;
-    if (auto e = file.seek(entry.position, what, offset)) return e;
+    if (at < 0 || static_cast<unsigned long long>(at) > file.bytes.size())
+      return file.seek(entry.position, what(), offset);
+    offset = static_cast<std::size_t>(at);
     // Beyond the 860 bytes a message holds nothing is stored or read.
     entry.textLength =
         static_cast<std::uint16_t>(std::min<std::size_t>(entry.length, messageTextCapacity));
-    if (auto e = file.need(offset, entry.textLength, what)) return e;
+    if (file.bytes.size() - offset < entry.textLength)
+      return file.error(LoadFailure::endsEarly, what(), static_cast<long long>(file.bytes.size()));
     std::copy_n(file.bytes.begin() + static_cast<std::ptrdiff_t>(offset), entry.textLength,
                 entry.text.begin());
   }
@@ -117,14 +147,8 @@ LoadStatus readMessages(const TurnFile& file, std::int32_t position, ResultData&
 LoadStatus readShipPositions(const TurnFile& file, std::int32_t position, ResultData& result) {
   std::size_t offset = 0;
   if (auto e = file.seek(position, "the ship positions section", offset)) return e;
-  for (std::size_t n = 0; n < result.shipPositions.size();
-       ++n, offset += ship_position_layout::size) {
-    if (auto e = file.need(offset, ship_position_layout::size, numbered("ship position", n + 1)))
-      return e;
-    result.shipPositions[n] =
-        decodeShipPosition(file.bytes.subspan(offset, ship_position_layout::size));
-  }
-  return std::nullopt;
+  return readRecords(file, offset, result.shipPositions.size(), ship_position_layout::size,
+                     "ship position", result.shipPositions, AssignDecoded<decodeShipPosition>{});
 }
 
 LoadStatus readTurnInfo(const TurnFile& file, std::int32_t position, ResultData& result) {
@@ -142,23 +166,28 @@ LoadStatus decodeResultFile(Bytes bytes, const std::string& fileName, ResultData
   if (auto e = file.need(0, tableSize, "the section table")) return e;
   std::int32_t at[8];
   for (std::size_t s = 0; s < 8; ++s) at[s] = readS32le(bytes, 4 * s);
-  LoadStatus status = readCountedSection(file, at[0], sectionNames[0], ship_layout::size,
-                                         result.shipCount, result.shipRecords, decodeShipRecord);
+  LoadStatus status =
+      readCountedSection(file, at[0], sectionNames[0], ship_layout::size, result.shipCount,
+                         result.shipRecords, AssignDecoded<decodeShipRecord>{});
   if (!status)
-    status = readCountedSection(file, at[1], sectionNames[1], target_layout::size,
-                                result.targetCount, result.targetRecords, decodeTargetRecord);
+    status =
+        readCountedSection(file, at[1], sectionNames[1], target_layout::size, result.targetCount,
+                           result.targetRecords, AssignDecoded<decodeTargetRecord>{});
   if (!status)
-    status = readCountedSection(file, at[2], sectionNames[2], planet_layout::size,
-                                result.planetCount, result.planetRecords, decodePlanetRecord);
+    status =
+        readCountedSection(file, at[2], sectionNames[2], planet_layout::size, result.planetCount,
+                           result.planetRecords, AssignDecoded<decodePlanetRecord>{});
   if (!status)
     status = readCountedSection(file, at[3], sectionNames[3], starbase_layout::size,
-                                result.starbaseCount, result.starbaseRecords, decodeStarbaseRecord);
+                                result.starbaseCount, result.starbaseRecords,
+                                AssignDecoded<decodeStarbaseRecord>{});
   if (!status) status = readMessages(file, at[4], result);
   if (!status) status = readShipPositions(file, at[5], result);
   if (!status) status = readTurnInfo(file, at[6], result);
   if (!status)
-    status = readCountedSection(file, at[7], sectionNames[7], combat_layout::size,
-                                result.combatCount, result.combatRecords, decodeCombatRecord);
+    status =
+        readCountedSection(file, at[7], sectionNames[7], combat_layout::size, result.combatCount,
+                           result.combatRecords, AssignDecoded<decodeCombatRecord>{});
   return status;
 }
 
