@@ -1,7 +1,90 @@
+// The Targets page: one foreign ship in sight, its owner, hull, mass, position,
+// heading and speed. With a star chart the position is filled in last, in words,
+// and only while no key is waiting; the page never takes a key.
+#include <cstdint>
+
+#include "data/reference_lookup.hpp"
+#include "rules/location_text.hpp"
+#include "rules/text.hpp"
 #include "views/views.hpp"
 
 namespace quellmar {
+namespace {
 
-void showTargetView(const ViewContext&, std::uint16_t&) {}
+constexpr char degreeSign = static_cast<char>(248);
+
+void writeTargetLines(TextScreen& screen, const ViewContext& view, const TargetRecord& target) {
+  writeText(screen, "ID     ");
+  writeNumber(screen, target.id);
+  writeLine(screen);
+
+  writeText(screen, "Owner: ");
+  writeText(screen, raceName(view.reference, target.owner));
+  writeLine(screen);
+
+  writeText(screen, "Hull:  ");
+  const HullSpec* hull = findHull(view.reference, target.hullType);
+  writeText(screen, nameOrMarker(hull != nullptr ? &hull->name : nullptr, target.hullType));
+  writeLine(screen);
+  writeLine(screen);
+
+  // The mass is kept by ship number; a number off the table shows the marker in
+  // place of a mass, without the unit, so it cannot be read as one.
+  writeText(screen, "Mass:  ");
+  if (const ShipPosition* position = findShipPosition(view.result, target.id)) {
+    writeNumber(screen, position->mass);
+    writeText(screen, " kt");
+  } else {
+    writeText(screen, markerText(target.id, 0));
+  }
+  writeLine(screen);
+  writeLine(screen);
+
+  if (view.settings.useXyplan) {
+    writeText(screen, "Location: ...wait...");
+  } else {
+    writeText(screen, "Location: (");
+    writeNumber(screen, target.x);
+    writeText(screen, ",");
+    writeNumber(screen, target.y);
+    writeText(screen, ")");
+  }
+  writeLine(screen);
+
+  if (target.course == unknownCourse) {
+    writeText(screen, "Course:   unknown");
+  } else {
+    writeText(screen, "Course:   ");
+    writeNumber(screen, target.course);
+    writeChar(screen, degreeSign);
+  }
+  writeLine(screen);
+
+  writeText(screen, "Speed:    Warp ");
+  writeNumber(screen, target.warp);
+  writeLine(screen);
+}
+
+}  // namespace
+
+void showTargetView(const ViewContext& view, std::uint16_t& recordNumber) {
+  const ResultData& result = view.result;
+  if (recordNumber > result.targetCount) {
+    recordNumber = static_cast<std::uint16_t>(maxLong(result.targetCount, 1));
+  }
+  const TargetRecord* target = entryOrNull(result.targetRecords, recordNumber);
+  if (result.targetCount == 0 || target == nullptr) return;
+  TextScreen& screen = view.screen;
+
+  putText(screen, trimName(fieldText(target->name)), 35, 7, 2, 0);
+  writeTargetLines(screen, view, *target);
+
+  moveCursor(screen, 1, 7);
+  if (!view.settings.useXyplan || view.keyboard.keyWaiting()) return;
+  const BoundedText location = locationText(view.reference, target->x, target->y);
+  writeText(screen, "Location: ");
+  writeText(screen, location);
+  writeLine(screen);
+}
 
 }  // namespace quellmar
