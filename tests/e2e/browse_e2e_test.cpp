@@ -1,0 +1,281 @@
+// The real binary in a real terminal (tmux): the frame in text and colours, the
+// browse keys in the forms terminals send, the way out (Esc, Ctrl-C, signals),
+// the size notice, and a terminal given back as it was found.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rules/text.hpp"
+#include "support/terminal_session.hpp"
+#include "turn_builder/demo_game.hpp"
+#include "turn_builder/reference_files.hpp"
+
+namespace quellmar {
+namespace {
+
+using namespace ::quellmar::testing;
+
+constexpr const char* title = "- Quellmar 1.0 -";
+constexpr const char* earlierLines = "printf 'earlier line one\\nearlier line two\\n'; ";
+
+struct GameDirectory {
+  std::string path = makeScratchDirectory("quellmar-e2e");
+  ~GameDirectory() { runShellCommand("rm -rf " + shellQuoted(path)); }
+};
+
+// Starts the binary on the game in `directory` after two lines of earlier output.
+bool startBrowsing(TerminalSession& session, const std::string& directory,
+                   std::vector<std::string> environment = {"LANG=C.UTF-8", "TERM=tmux-256color"},
+                   int columns = 80, int rows = 25) {
+  SessionOptions options;
+  options.command =
+      std::string(earlierLines) + "exec " + shellQuoted(QUELLMAR_BINARY) + " turn1.rst";
+  options.directory = directory;
+  options.environment = std::move(environment);
+  options.columns = columns;
+  options.rows = rows;
+  return startSession(session, options);
+}
+
+int highlightedMenuRow(const CapturedScreen& screen) {
+  for (int row = 5; row <= 11; ++row) {
+    if (attributeAt(screen, 2, row) == 15 + 16 * 4 && attributeAt(screen, 21, row) == 15 + 16 * 4)
+      return row;
+  }
+  return 0;
+}
+
+std::string countField(int count) {
+  std::string text = std::to_string(count);
+  return std::string(text.size() < 5 ? 5 - text.size() : 0, ' ') + text;
+}
+
+struct DemoBrowse : ::testing::Test {
+  GameDirectory game;
+  builder::DemoGame demo = builder::makeDemoGame();
+  TerminalSession session;
+
+  void SetUp() override {
+    ASSERT_EQ(runShellCommand(shellQuoted(QUELLMAR_DEMO_WRITER) + " " + shellQuoted(game.path)), 0);
+  }
+
+  void browse() {
+    ASSERT_TRUE(startBrowsing(session, game.path));
+    ASSERT_TRUE(waitForText(session, title)) << captureText(session);
+  }
+
+  // Sends a key and waits for its pass to be on the screen.
+  CapturedScreen after(const std::vector<std::string>& keys) {
+    sendKeys(session, keys);
+    waitUntilSettled(session);
+    return captureScreen(session);
+  }
+  CapturedScreen afterBytes(std::string_view bytes) {
+    sendBytes(session, bytes);
+    waitUntilSettled(session);
+    return captureScreen(session);
+  }
+};
+
+TEST_F(DemoBrowse, FrameInTextAndColours) {
+  browse();
+  const CapturedScreen screen = captureScreen(session);
+  const ResultData& result = *demo.result;
+
+  EXPECT_EQ(rowText(screen, 1).substr(0, 46), std::string(30, ' ') + title);
+  EXPECT_EQ(attributeAt(screen, 1, 1), 15 + 16 * 2);
+  EXPECT_EQ(attributeAt(screen, 31, 1), 15 + 16 * 2);
+  const std::string player =
+      "  Player: " + trimName(raceName(*demo.reference, result.turnInfo.player)).str() + "  Turn: ";
+  EXPECT_EQ(rowText(screen, 3).substr(0, player.size()), player);
+  EXPECT_EQ(attributeAt(screen, 3, 3), 2);
+
+  const std::vector<std::string> menu = {countField(result.shipCount) + " Ships",
+                                         countField(result.planetCount) + " Planets",
+                                         countField(result.starbaseCount) + " Starbases",
+                                         countField(result.targetCount) + " Targets",
+                                         countField(result.messageCount) + " Messages",
+                                         countField(result.combatCount) + " VCRs",
+                                         "      Scores"};
+  for (int s = 1; s <= 7; ++s) {
+    EXPECT_EQ(rowText(screen, s + 4).substr(0, menu[s - 1].size()), menu[s - 1]);
+  }
+  EXPECT_EQ(highlightedMenuRow(screen), 5);
+  EXPECT_EQ(attributeAt(screen, 1, 5), 2);
+
+  EXPECT_NE(rowText(screen, 6).find("[↑]"), std::string::npos);
+  EXPECT_NE(rowText(screen, 7).find("[Pos1] [←] ["), std::string::npos);
+  EXPECT_NE(rowText(screen, 7).find("] [→] [End]"), std::string::npos);
+  EXPECT_NE(rowText(screen, 8).find("[↓]"), std::string::npos);
+  EXPECT_EQ(attributeAt(screen, 43, 6), 15);
+
+  std::string separator = "├";
+  for (int k = 0; k < 78; ++k) separator += "─";
+  separator += "┤";
+  EXPECT_EQ(rowText(screen, 12), separator);
+  EXPECT_EQ(rowText(screen, 25).substr(0, 11), " [Esc] Exit");
+  EXPECT_EQ(attributeAt(screen, 2, 25), 15 + 16 * 2);
+  EXPECT_EQ(attributeAt(screen, 80, 25), 15 + 16 * 2);
+  EXPECT_EQ(paneValue(session, "#{alternate_on}"), "1");
+  EXPECT_EQ(paneValue(session, "#{cursor_flag}"), "0");
+}
+
+TEST_F(DemoBrowse, SectionKeysInEveryFormAndUnknownSequencesIgnored) {
+  browse();
+  struct Step {
+    const char* what;
+    std::string bytes;  // empty: the tmux key name below
+    const char* keyName;
+    int row;  // highlighted menu row after the step
+  };
+  const Step steps[] = {
+      {"Down, keypad mode", "", "Down", 6},     {"Down, CSI form", "\x1b[B", "", 7},
+      {"Down, SS3 form", "\x1bOB", "", 8},      {"Ctrl-Up is no key here", "\x1b[1;5A", "", 8},
+      {"Alt-x is no key here", "\x1bx", "", 8}, {"a focus report", "\x1b[I", "", 8},
+      {"Up, CSI form", "\x1b[A", "", 7},        {"Up, SS3 form", "\x1bOA", "", 6},
+      {"Up, keypad mode", "", "Up", 5},         {"Up in the first section", "", "Up", 5},
+  };
+  for (const Step& step : steps) {
+    const CapturedScreen screen =
+        step.bytes.empty() ? after({step.keyName}) : afterBytes(step.bytes);
+    EXPECT_EQ(highlightedMenuRow(screen), step.row) << step.what;
+    EXPECT_EQ(paneValue(session, "#{pane_dead}"), "0") << step.what;
+  }
+  for (const char* key : {"Home", "End", "PageUp", "PageDown", "Left", "Right", "s", "x"}) {
+    EXPECT_EQ(highlightedMenuRow(after({key})), 5) << key;
+  }
+  for (std::string_view bytes : {"\x1b[1~", "\x1b[7~", "\x1b[H", "\x1bOH", "\x1b[4~", "\x1b[8~",
+                                 "\x1b[F", "\x1bOF", "\x1b[5~", "\x1b[6~"}) {
+    EXPECT_EQ(highlightedMenuRow(afterBytes(bytes)), 5);
+    EXPECT_EQ(paneValue(session, "#{pane_dead}"), "0");
+  }
+  for (int k = 0; k < 7; ++k) sendKeys(session, {"Down"});
+  waitUntilSettled(session);
+  EXPECT_EQ(highlightedMenuRow(captureScreen(session)), 11);
+}
+
+TEST_F(DemoBrowse, EscGivesBackTheEarlierScreen) {
+  browse();
+  sendKeys(session, {"Down", "Right", "Escape"});
+  EXPECT_EQ(waitForExit(session), 0);
+  const std::string text = captureText(session);
+  const std::size_t first = text.find("earlier line one\nearlier line two\n\nQuellmar 1.02\n");
+  EXPECT_EQ(first, 0u) << text;
+  EXPECT_EQ(text.find(title), std::string::npos);
+  EXPECT_EQ(paneValue(session, "#{alternate_on}"), "0");
+  EXPECT_EQ(paneValue(session, "#{cursor_flag}"), "1");
+}
+
+TEST_F(DemoBrowse, CtrlCEndsWith255AndLeavesAUsableTerminal) {
+  SessionOptions options;
+  options.directory = game.path;
+  options.command = shellQuoted(QUELLMAR_BINARY) +
+                    " turn1.rst; echo \"exit $?\"; stty -a | tr ' ;' '\\n\\n' | "
+                    "grep -x -e icanon -e echo -e isig | sort | tr '\\n' ' '; echo";
+  ASSERT_TRUE(startSession(session, options));
+  ASSERT_TRUE(waitForText(session, title));
+  sendKeys(session, {"C-c"});
+  ASSERT_TRUE(waitForText(session, "exit 255")) << captureText(session);
+  EXPECT_TRUE(waitForText(session, "^C\nexit 255\necho icanon isig")) << captureText(session);
+  EXPECT_EQ(captureText(session).find(title), std::string::npos);
+  EXPECT_EQ(paneValue(session, "#{alternate_on}"), "0");
+  EXPECT_EQ(paneValue(session, "#{cursor_flag}"), "1");
+}
+
+TEST_F(DemoBrowse, SignalsFromOutsideRestoreAndEndAsTheSignalWould) {
+  for (int signalNumber : {15, 1, 2}) {
+    TerminalSession signalled;
+    ASSERT_TRUE(startBrowsing(signalled, game.path));
+    ASSERT_TRUE(waitForText(signalled, title));
+    const std::string pid = paneValue(signalled, "#{pane_pid}");
+    runShellCommand("kill -" + std::to_string(signalNumber) + " " + pid);
+    const int expected = signalNumber == 2 ? 255 : 128 + signalNumber;
+    EXPECT_EQ(waitForExit(signalled), expected) << "signal " << signalNumber;
+    EXPECT_EQ(paneValue(signalled, "#{alternate_on}"), "0") << "signal " << signalNumber;
+    EXPECT_EQ(paneValue(signalled, "#{cursor_flag}"), "1") << "signal " << signalNumber;
+    EXPECT_NE(captureText(signalled).find("earlier line two"), std::string::npos);
+  }
+}
+
+TEST_F(DemoBrowse, SmallTerminalShowsTheNoticeUntilResized) {
+  ASSERT_TRUE(startBrowsing(session, game.path, {"LANG=C.UTF-8", "TERM=tmux-256color"}, 70, 20));
+  ASSERT_TRUE(waitForText(session, "80 x 25")) << captureText(session);
+  const std::string notice = captureText(session);
+  EXPECT_NE(notice.find("70 x 20"), std::string::npos) << notice;
+  EXPECT_EQ(notice.find(title), std::string::npos);
+  sendKeys(session, {"Down"});  // keys still work while the notice shows
+
+  resizeSession(session, 80, 25);
+  ASSERT_TRUE(waitForText(session, title)) << captureText(session);
+  waitUntilSettled(session);
+  const CapturedScreen screen = captureScreen(session);
+  EXPECT_EQ(highlightedMenuRow(screen), 6);
+  EXPECT_EQ(rowText(screen, 25).substr(0, 11), " [Esc] Exit");
+  EXPECT_EQ(captureText(session).find("70 x 20"), std::string::npos);
+
+  resizeSession(session, 79, 25);
+  ASSERT_TRUE(waitForText(session, "79 x 25"));
+  resizeSession(session, 100, 30);
+  ASSERT_TRUE(waitForText(session, title));
+  sendKeys(session, {"Escape"});
+  EXPECT_EQ(waitForExit(session), 0);
+}
+
+TEST_F(DemoBrowse, OtherTerminalTypesAndLocales) {
+  struct Case {
+    const char* term;
+    const char* lang;
+    const char* separatorStart;  // how the separator's first cells read
+    bool reprintsEarlierLines;   // no alternate screen: the lines are written again
+  };
+  const Case cases[] = {
+      {"xterm", "C.UTF-8", "├──", false},   {"xterm-256color", "C.UTF-8", "├──", false},
+      {"vt100", "C.UTF-8", "├──", true},    {"linux", "C.UTF-8", "├──", true},
+      {"tmux-256color", "C", "├──", false},  // line drawing from the terminal's own set
+  };
+  for (const Case& c : cases) {
+    TerminalSession typed;
+    ASSERT_TRUE(startBrowsing(typed, game.path,
+                              {std::string("LANG=") + c.lang, std::string("TERM=") + c.term}));
+    ASSERT_TRUE(waitForText(typed, title)) << c.term << "\n" << captureText(typed);
+    EXPECT_EQ(rowText(captureScreen(typed), 12).substr(0, std::string(c.separatorStart).size()),
+              c.separatorStart)
+        << c.term << " " << c.lang;
+    sendKeys(typed, {"Down", "Escape"});
+    EXPECT_EQ(waitForExit(typed), 0) << c.term;
+    const std::string text = captureText(typed);
+    EXPECT_NE(text.find("Quellmar 1.02"), std::string::npos) << c.term << "\n" << text;
+    EXPECT_EQ(text.find(title), std::string::npos) << c.term << "\n" << text;
+    // Without an alternate screen only our own lines can come back.
+    EXPECT_EQ(text.find("earlier line") == std::string::npos, c.reprintsEarlierLines) << c.term;
+  }
+}
+
+TEST_F(DemoBrowse, NoTerminalIsAnError) {
+  std::string output;
+  runShellCommand("cd " + shellQuoted(game.path) + " && " + shellQuoted(QUELLMAR_BINARY) +
+                      " turn1.rst </dev/null >report 2>&1; echo $?; cat report",
+                  &output);
+  EXPECT_EQ(output.substr(0, 2), "1\n");
+  EXPECT_NE(output.find("Quellmar 1.02"), std::string::npos) << output;
+  EXPECT_NE(output.find("Error: "), std::string::npos) << output;
+  EXPECT_NE(output.find("terminal"), std::string::npos) << output;
+  EXPECT_EQ(output.find('\x1b'), std::string::npos);
+}
+
+TEST_F(DemoBrowse, ControlBytesFromTheFileNeverReachTheTerminal) {
+  const std::string hostile = "\x1b]0;pwned\x07\x1b[2J";
+  auto& name = demo.reference->raceShortNames[demo.result->turnInfo.player - 1];
+  std::fill(name.begin(), name.end(), ' ');
+  std::copy(hostile.begin(), hostile.end(), name.begin());
+  builder::writeGameDirectory(game.path, *demo.result, *demo.reference, demo.layout);
+  browse();
+  EXPECT_EQ(paneValue(session, "#{pane_title}").find("pwned"), std::string::npos);
+  EXPECT_NE(rowText(captureScreen(session), 3).find("  Player: ←]0;pwned•←[2J  Turn:"),
+            std::string::npos)
+      << captureText(session);
+}
+
+}  // namespace
+}  // namespace quellmar

@@ -1,0 +1,269 @@
+#include "support/terminal_session.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace quellmar::testing {
+namespace {
+
+constexpr auto pollInterval = 20ms;
+constexpr auto settleInterval = 150ms;
+
+std::string tmux(const TerminalSession& session) {
+  return "tmux -L " + shellQuoted(session.socket) + " -f " +
+         shellQuoted(session.scratch + "/tmux.conf") + " ";
+}
+
+std::string tmuxOutput(const TerminalSession& session, const std::string& arguments) {
+  std::string output;
+  runShellCommand(tmux(session) + arguments + " 2>/dev/null", &output);
+  return output;
+}
+
+// ANSI colour number to PC colour number (the order of the colours differs).
+int pcColour(int ansi) {
+  constexpr int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return (ansi & 8) + order[ansi & 7];
+}
+
+struct Style {
+  int foreground = -1;
+  int background = -1;
+  bool bold = false;
+};
+
+void applySgr(Style& style, const std::vector<int>& codes) {
+  for (std::size_t k = 0; k < codes.size(); ++k) {
+    const int code = codes[k];
+    if (code == 0) {
+      style = Style{};
+    } else if (code == 1) {
+      style.bold = true;
+    } else if (code == 22) {
+      style.bold = false;
+    } else if (code >= 30 && code <= 37) {
+      style.foreground = pcColour(code - 30);
+    } else if (code == 39) {
+      style.foreground = -1;
+    } else if (code >= 40 && code <= 47) {
+      style.background = pcColour(code - 40);
+    } else if (code == 49) {
+      style.background = -1;
+    } else if (code >= 90 && code <= 97) {
+      style.foreground = pcColour(code - 90 + 8);
+    } else if (code >= 100 && code <= 107) {
+      style.background = pcColour(code - 100 + 8);
+    } else if ((code == 38 || code == 48) && k + 2 < codes.size() && codes[k + 1] == 5) {
+      const int colour = codes[k + 2] < 16 ? pcColour(codes[k + 2]) : codes[k + 2];
+      (code == 38 ? style.foreground : style.background) = colour;
+      k += 2;
+    }
+  }
+}
+
+std::size_t utf8Length(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+}  // namespace
+
+TerminalSession::~TerminalSession() {
+  endSession(*this);
+}
+
+int runShellCommand(const std::string& command, std::string* output) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return -1;
+  char buffer[4096];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+    if (output != nullptr) output->append(buffer, got);
+  }
+  const int status = pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string shellQuoted(std::string_view text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+std::string makeScratchDirectory(std::string_view prefix) {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/" +
+                        std::string(prefix) + "-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+bool startSession(TerminalSession& session, const SessionOptions& options) {
+  static std::atomic<int> sessionsStarted{0};
+  session.scratch = makeScratchDirectory("quellmar-tmux");
+  if (session.scratch.empty()) return false;
+  session.socket = "quellmar-" + std::to_string(getpid()) + "-" + std::to_string(sessionsStarted++);
+  std::ofstream(session.scratch + "/tmux.conf") << "set -g status off\n"
+                                                   "set -g remain-on-exit on\n"
+                                                   "set -g remain-on-exit-format ''\n"
+                                                   "set -g history-limit 1000\n";
+  std::string command = tmux(session) + "new-session -d -x " + std::to_string(options.columns) +
+                        " -y " + std::to_string(options.rows);
+  if (!options.directory.empty()) command += " -c " + shellQuoted(options.directory);
+  // tmux sets TERM for the pane itself, so the variables are set by its shell.
+  std::string script;
+  for (const std::string& variable : options.environment) {
+    script += "export " + shellQuoted(variable) + "; ";
+  }
+  command += " " + shellQuoted(script + options.command);
+  session.running = runShellCommand(command) == 0;
+  return session.running;
+}
+
+void endSession(TerminalSession& session) {
+  if (session.running) runShellCommand(tmux(session) + "kill-server 2>/dev/null");
+  session.running = false;
+  if (!session.scratch.empty()) runShellCommand("rm -rf " + shellQuoted(session.scratch));
+  session.scratch.clear();
+}
+
+void sendKeys(const TerminalSession& session, const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
+    runShellCommand(tmux(session) + "send-keys " + shellQuoted(key));
+  }
+}
+
+void sendBytes(const TerminalSession& session, std::string_view bytes) {
+  std::string command = tmux(session) + "send-keys -H";
+  char hex[4];
+  for (unsigned char byte : bytes) {
+    std::snprintf(hex, sizeof hex, " %02x", byte);
+    command += hex;
+  }
+  runShellCommand(command);
+}
+
+void resizeSession(const TerminalSession& session, int columns, int rows) {
+  runShellCommand(tmux(session) + "resize-window -x " + std::to_string(columns) + " -y " +
+                  std::to_string(rows));
+}
+
+std::string captureText(const TerminalSession& session) {
+  return tmuxOutput(session, "capture-pane -p");
+}
+
+CapturedScreen captureScreen(const TerminalSession& session) {
+  const std::string raw = tmuxOutput(session, "capture-pane -p -e");
+  CapturedScreen screen;
+  screen.rows.emplace_back();
+  Style style;
+  for (std::size_t k = 0; k < raw.size();) {
+    const unsigned char c = static_cast<unsigned char>(raw[k]);
+    if (c == '\n') {
+      screen.rows.emplace_back();
+      ++k;
+    } else if (c == 0x1b && k + 1 < raw.size() && raw[k + 1] == '[') {
+      std::size_t end = k + 2;
+      while (end < raw.size() && !(raw[end] >= 0x40 && raw[end] <= 0x7e)) ++end;
+      if (end < raw.size() && raw[end] == 'm') {
+        std::vector<int> codes;
+        std::stringstream parameters(raw.substr(k + 2, end - k - 2));
+        std::string code;
+        while (std::getline(parameters, code, ';'))
+          codes.push_back(code.empty() ? 0 : std::stoi(code));
+        if (codes.empty()) codes.push_back(0);
+        applySgr(style, codes);
+      }
+      k = end + 1;
+    } else {
+      const std::size_t length = utf8Length(c);
+      CapturedCell cell;
+      cell.glyph = raw.substr(k, length);
+      cell.foreground = style.bold && style.foreground >= 0 && style.foreground < 8
+                            ? style.foreground + 8
+                            : style.foreground;
+      cell.background = style.background;
+      screen.rows.back().push_back(cell);
+      k += length;
+    }
+  }
+  if (!screen.rows.empty() && screen.rows.back().empty()) screen.rows.pop_back();
+  return screen;
+}
+
+std::string rowText(const CapturedScreen& screen, int row) {
+  std::string text;
+  if (row < 1 || row > static_cast<int>(screen.rows.size())) return text;
+  for (const CapturedCell& cell : screen.rows[static_cast<std::size_t>(row - 1)])
+    text += cell.glyph;
+  return text;
+}
+
+int attributeAt(const CapturedScreen& screen, int column, int row) {
+  if (row < 1 || row > static_cast<int>(screen.rows.size())) return -1;
+  const auto& cells = screen.rows[static_cast<std::size_t>(row - 1)];
+  // Blanks at a row's end are not captured: they keep the last colours written.
+  if (column < 1 || cells.empty()) return -1;
+  const CapturedCell& cell =
+      cells[static_cast<std::size_t>(std::min<int>(column, static_cast<int>(cells.size())) - 1)];
+  if (cell.foreground < 0 || cell.background < 0) return -1;
+  return cell.foreground + 16 * cell.background;
+}
+
+std::string paneValue(const TerminalSession& session, std::string_view format) {
+  std::string value = tmuxOutput(session, "display-message -p " + shellQuoted(format));
+  while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
+  return value;
+}
+
+bool waitForText(const TerminalSession& session, std::string_view text,
+                 std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (captureText(session).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(pollInterval);
+  }
+  return false;
+}
+
+std::string waitUntilSettled(const TerminalSession& session, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::string last = tmuxOutput(session, "capture-pane -p -e");
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(settleInterval);
+    std::string now = tmuxOutput(session, "capture-pane -p -e");
+    if (now == last) break;
+    last = std::move(now);
+  }
+  return captureText(session);
+}
+
+std::optional<int> waitForExit(const TerminalSession& session, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (paneValue(session, "#{pane_dead}") == "1") {
+      const std::string signal = paneValue(session, "#{pane_dead_signal}");
+      if (!signal.empty() && signal != "0") return 128 + std::stoi(signal);
+      return std::stoi(paneValue(session, "#{pane_dead_status}"));
+    }
+    std::this_thread::sleep_for(pollInterval);
+  }
+  return std::nullopt;
+}
+
+}  // namespace quellmar::testing
