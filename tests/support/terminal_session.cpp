@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace quellmar::testing {
 namespace {
@@ -66,6 +67,21 @@ void applySgr(Style& style, const std::vector<int>& codes) {
       k += 2;
     }
   }
+}
+
+// tmux captures line drawing from the terminal's alternate set as its letters
+// between shift-out and shift-in; shown here as the glyphs they draw.
+std::string lineDrawingGlyph(char letter) {
+  static const std::pair<char, const char*> glyphs[] = {
+      {'q', "─"}, {'x', "│"}, {'l', "┌"}, {'k', "┐"}, {'m', "└"}, {'j', "┘"}, {'t', "├"},
+      {'u', "┤"}, {'w', "┬"}, {'v', "┴"}, {'n', "┼"}, {'a', "▒"}, {'0', "█"}, {'f', "°"},
+      {'g', "±"}, {'y', "≤"}, {'z', "≥"}, {'{', "π"}, {'}', "£"}, {'~', "·"}, {'`', "◆"},
+      {'-', "↑"}, {'.', "↓"}, {'+', "→"}, {',', "←"},
+  };
+  for (const auto& [from, glyph] : glyphs) {
+    if (from == letter) return glyph;
+  }
+  return std::string(1, letter);
 }
 
 std::size_t utf8Length(unsigned char lead) {
@@ -172,9 +188,13 @@ CapturedScreen captureScreen(const TerminalSession& session) {
   CapturedScreen screen;
   screen.rows.emplace_back();
   Style style;
+  bool lineDrawing = false;
   for (std::size_t k = 0; k < raw.size();) {
     const unsigned char c = static_cast<unsigned char>(raw[k]);
-    if (c == '\n') {
+    if (c == 0x0e || c == 0x0f) {
+      lineDrawing = c == 0x0e;
+      ++k;
+    } else if (c == '\n') {
       screen.rows.emplace_back();
       ++k;
     } else if (c == 0x1b && k + 1 < raw.size() && raw[k + 1] == '[') {
@@ -193,7 +213,7 @@ CapturedScreen captureScreen(const TerminalSession& session) {
     } else {
       const std::size_t length = utf8Length(c);
       CapturedCell cell;
-      cell.glyph = raw.substr(k, length);
+      cell.glyph = lineDrawing && length == 1 ? lineDrawingGlyph(raw[k]) : raw.substr(k, length);
       cell.foreground = style.bold && style.foreground >= 0 && style.foreground < 8
                             ? style.foreground + 8
                             : style.foreground;
@@ -258,8 +278,8 @@ std::optional<int> waitForExit(const TerminalSession& session, std::chrono::mill
   while (std::chrono::steady_clock::now() < deadline) {
     if (paneValue(session, "#{pane_dead}") == "1") {
       const std::string signal = paneValue(session, "#{pane_dead_signal}");
-      if (!signal.empty() && signal != "0") return 128 + std::stoi(signal);
-      return std::stoi(paneValue(session, "#{pane_dead_status}"));
+      if (!signal.empty() && signal != "0") return 128 + std::atoi(signal.c_str());
+      return std::atoi(paneValue(session, "#{pane_dead_status}").c_str());
     }
     std::this_thread::sleep_for(pollInterval);
   }
