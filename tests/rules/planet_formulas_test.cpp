@@ -26,7 +26,7 @@ TEST(MaxStructures, OneEachUpToTheBaseThenTheRootBeyond) {
       {202, 201, 110, 62},     // 200 + sqrt(2) = 201.41
       {203, 202, 110, 62},     // 200 + sqrt(3) = 201.73
       {300, 210, 114, 66},     // 100 + sqrt(200) = 114.14; 50 + sqrt(250) = 65.81
-      {10200, 300, 200, 151},  // 100 + sqrt(10100) = 200.50 rounds down; 50 + sqrt(10150) = 150.75
+      {10200, 300, 200, 151},  // 100 + sqrt(10100) = 200.499; 50 + sqrt(10150) = 150.75
       {std::numeric_limits<std::int32_t>::max(), 46541, 46441, 46391},
       {-1, 0, 0, 0},  // no colonists support nothing
       {std::numeric_limits<std::int32_t>::min(), 0, 0, 0},

@@ -1,0 +1,28 @@
+// Small pieces several pages write the same way: the record's name in the box of
+// the summary frame, the two point values on the bottom row, the colours by name.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "screen/text_screen.hpp"
+
+namespace quellmar {
+
+namespace colour {
+inline constexpr int black = 0;
+inline constexpr int green = 2;
+inline constexpr int red = 4;
+inline constexpr int lightGreen = 10;
+inline constexpr int lightRed = 12;
+inline constexpr int white = 15;
+}  // namespace colour
+
+// At screen column 35, row 7, green on black.
+void writeRecordName(TextScreen& screen, std::string_view name);
+
+// "ptScore: " and the score at screen column 45, "used: " and the used points at
+// column 65, both on row 25, white on green.
+void writePointValues(TextScreen& screen, std::int64_t score, std::int64_t used);
+
+}  // namespace quellmar
