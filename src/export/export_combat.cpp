@@ -22,7 +22,7 @@ Json sideJson(const ExportContext& turn, const CombatRecord& combat, std::size_t
   json["damage"] = side.damage;
   json["beamType"] = side.beamType;
   json["beamCount"] = side.beamCount;
-  json["beamName"] = specName(side.beamCount != 0 ? findBeam(ref, side.beamType) : nullptr);
+  json["beamName"] = entryName(side.beamCount != 0 ? findBeam(ref, side.beamType) : nullptr);
   json["fighterBays"] = side.fighterBays;
   json["torpedoType"] = side.torpedoType;
   json["launcherCount"] = side.launcherCount;
@@ -30,7 +30,7 @@ Json sideJson(const ExportContext& turn, const CombatRecord& combat, std::size_t
   // Bays take precedence: a side with bays carries fighters, whatever tubes it has.
   const bool carrier = side.fighterBays != 0;
   const bool torpedoes = !carrier && side.launcherCount != 0;
-  json["torpedoName"] = specName(torpedoes ? findTorpedo(ref, side.torpedoType) : nullptr);
+  json["torpedoName"] = entryName(torpedoes ? findTorpedo(ref, side.torpedoType) : nullptr);
   json["fighters"] = carrier ? Json(side.ammunition) : Json(nullptr);
   json["torpedoes"] = torpedoes ? Json(side.ammunition) : Json(nullptr);
   return json;

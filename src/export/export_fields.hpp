@@ -50,10 +50,10 @@ Json nameOrNull(const std::array<char, N>* field) {
   return field != nullptr ? Json(trimmedText(*field)) : Json(nullptr);
 }
 
-// The name of a spec entry found by a checked lookup, or null.
-template <typename Spec>
-Json specName(const Spec* spec) {
-  return spec != nullptr ? Json(trimmedText(spec->name)) : Json(nullptr);
+// The name of a table entry found by a checked lookup, or null.
+template <typename Entry>
+Json entryName(const Entry* entry) {
+  return entry != nullptr ? Json(trimmedText(entry->name)) : Json(nullptr);
 }
 
 // The viewer's race name, trimmed: "unowned" for 0 and for numbers above 11.

@@ -16,7 +16,7 @@ Json storageList(const std::array<std::uint16_t, N>& storage, Find find) {
     Json entry;
     entry["type"] = type;
     entry["count"] = storage[i];
-    entry["name"] = specName(find(type));
+    entry["name"] = entryName(find(type));
     list.push_back(std::move(entry));
   }
   return list;
@@ -36,7 +36,7 @@ Json hullStorageList(const ExportContext& turn, const StarbaseRecord& base) {
       entry["name"] = nullptr;
     } else {
       entry["hullType"] = (*slots)[i];
-      entry["name"] = specName(findHull(turn.reference, (*slots)[i]));
+      entry["name"] = entryName(findHull(turn.reference, (*slots)[i]));
     }
     list.push_back(std::move(entry));
   }

@@ -37,12 +37,12 @@ Json shipJson(const ExportContext& turn, const ShipRecord& ship) {
   json["mc"] = ship.mc;
 
   const HullSpec* hull = findHull(ref, ship.hullType);
-  json["hullName"] = specName(hull);
+  json["hullName"] = entryName(hull);
   // The types are looked up only where the ship carries the part.
   const BeamSpec* beam = ship.beamCount > 0 ? findBeam(ref, ship.beamType) : nullptr;
-  json["beamName"] = specName(beam);
+  json["beamName"] = entryName(beam);
   const TorpSpec* torpedo = ship.launcherCount > 0 ? findTorpedo(ref, ship.torpedoType) : nullptr;
-  json["torpedoName"] = specName(torpedo);
+  json["torpedoName"] = entryName(torpedo);
   // Formed without wrapping, as the viewer forms them.
   json["destinationX"] = static_cast<std::int32_t>(ship.x) + ship.destinationDx;
   json["destinationY"] = static_cast<std::int32_t>(ship.y) + ship.destinationDy;
@@ -63,7 +63,7 @@ Json targetJson(const ExportContext& turn, const TargetRecord& target) {
 
   json["ownerName"] = raceNameText(ref, target.owner);
   const HullSpec* hull = findHull(ref, target.hullType);
-  json["hullName"] = specName(hull);
+  json["hullName"] = entryName(hull);
   const ShipPosition* position = findShipPosition(turn.result, target.id);
   json["mass"] = position != nullptr ? Json(position->mass) : Json(nullptr);
   return json;
