@@ -13,12 +13,18 @@ std::string csvField(std::string_view text) {
   return quoted;
 }
 
-void writeCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
+void appendCsvRow(std::string& text, const std::vector<std::string>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out << ',';
-    out << csvField(fields[i]);
+    if (i > 0) text += ',';
+    text += csvField(fields[i]);
   }
-  out << "\r\n";
+  text += "\r\n";
+}
+
+void writeCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
+  std::string text;
+  appendCsvRow(text, fields);
+  out << text;
 }
 
 }  // namespace quellmar

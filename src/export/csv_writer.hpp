@@ -10,6 +10,7 @@
 namespace quellmar {
 
 std::string csvField(std::string_view text);
+void appendCsvRow(std::string& text, const std::vector<std::string>& fields);
 void writeCsvRow(std::ostream& out, const std::vector<std::string>& fields);
 
 }  // namespace quellmar

@@ -7,49 +7,56 @@ namespace quellmar {
 
 namespace {
 
-Json sideJson(const ExportContext& turn, const CombatRecord& combat, std::size_t s) {
+void writeSide(JsonSink& sink, const ExportContext& turn, const CombatRecord& combat,
+               std::size_t s) {
   const ReferenceData& ref = turn.reference;
   const CombatSide& side = combat.sides[s];
-  Json json;
-  json["name"] = trimmedText(side.name);
-  json["isPlanet"] = combat.isPlanet[s];
-  json["kind"] = combat.isPlanet[s] != 0 ? "planet" : "starship";
-  json["owner"] = side.owner;
-  json["ownerAdjective"] = nameOrNull(findRaceAdjective(ref, side.owner));
-  json["crew"] = side.crew;
-  json["combatMass"] = combat.combatMass[s];
-  json["shieldPower"] = combat.shieldPower[s];
-  json["damage"] = side.damage;
-  json["beamType"] = side.beamType;
-  json["beamCount"] = side.beamCount;
-  json["beamName"] = entryName(side.beamCount != 0 ? findBeam(ref, side.beamType) : nullptr);
-  json["fighterBays"] = side.fighterBays;
-  json["torpedoType"] = side.torpedoType;
-  json["launcherCount"] = side.launcherCount;
-  json["ammunition"] = side.ammunition;
+  openObject(sink, {});
+  putText(sink, "name", trimmedText(side.name));
+  putNumber(sink, "isPlanet", combat.isPlanet[s]);
+  putText(sink, "kind", combat.isPlanet[s] != 0 ? "planet" : "starship");
+  putNumber(sink, "owner", side.owner);
+  putText(sink, "ownerAdjective", nameOrNull(findRaceAdjective(ref, side.owner)));
+  putNumber(sink, "crew", side.crew);
+  putNumber(sink, "combatMass", combat.combatMass[s]);
+  putNumber(sink, "shieldPower", combat.shieldPower[s]);
+  putNumber(sink, "damage", side.damage);
+  putNumber(sink, "beamType", side.beamType);
+  putNumber(sink, "beamCount", side.beamCount);
+  putText(sink, "beamName",
+          entryName(side.beamCount != 0 ? findBeam(ref, side.beamType) : nullptr));
+  putNumber(sink, "fighterBays", side.fighterBays);
+  putNumber(sink, "torpedoType", side.torpedoType);
+  putNumber(sink, "launcherCount", side.launcherCount);
+  putNumber(sink, "ammunition", side.ammunition);
   // Bays take precedence: a side with bays carries fighters, whatever tubes it has.
   const bool carrier = side.fighterBays != 0;
   const bool torpedoes = !carrier && side.launcherCount != 0;
-  json["torpedoName"] = entryName(torpedoes ? findTorpedo(ref, side.torpedoType) : nullptr);
-  json["fighters"] = carrier ? Json(side.ammunition) : Json(nullptr);
-  json["torpedoes"] = torpedoes ? Json(side.ammunition) : Json(nullptr);
-  return json;
+  putText(sink, "torpedoName", entryName(torpedoes ? findTorpedo(ref, side.torpedoType) : nullptr));
+  putNumber(sink, "fighters",
+            carrier ? std::optional<std::int64_t>(side.ammunition) : std::nullopt);
+  putNumber(sink, "torpedoes",
+            torpedoes ? std::optional<std::int64_t>(side.ammunition) : std::nullopt);
+  closeObject(sink);
 }
 
 }  // namespace
 
-Json combatJson(const ExportContext& turn, const CombatRecord& combat) {
-  Json json;
-  json["stale"] = staleBattle(combat);
+void writeCombat(JsonSink& sink, const ExportContext& turn, const CombatRecord& combat) {
+  openObject(sink, {});
+  putFlag(sink, "stale", staleBattle(combat));
   if (staleBattle(combat)) {
-    // Nothing else of a stale recording is meaningful; the viewer reads nothing more.
-    json["randomSeed"] = nullptr;
-    json["sides"] = nullptr;
-    return json;
+    // Nothing else of a stale recording means anything; the viewer reads no more.
+    putNull(sink, "randomSeed");
+    putNull(sink, "sides");
+  } else {
+    putNumber(sink, "randomSeed", combat.randomSeed);
+    openList(sink, "sides");
+    writeSide(sink, turn, combat, 0);
+    writeSide(sink, turn, combat, 1);
+    closeList(sink);
   }
-  json["randomSeed"] = combat.randomSeed;
-  json["sides"] = Json::array({sideJson(turn, combat, 0), sideJson(turn, combat, 1)});
-  return json;
+  closeObject(sink);
 }
 
 }  // namespace quellmar

@@ -3,11 +3,11 @@
 
 namespace quellmar {
 
-Json messageJson(const ExportContext&, const MessageEntry& message) {
-  Json json;
-  json["position"] = message.position;
-  json["length"] = message.length;
-  return json;
+void writeMessage(JsonSink& sink, const ExportContext&, const MessageEntry& message) {
+  openObject(sink, {});
+  putNumber(sink, "position", message.position);
+  putNumber(sink, "length", message.length);
+  closeObject(sink);
 }
 
 }  // namespace quellmar

@@ -7,111 +7,123 @@ namespace quellmar {
 namespace {
 
 // The stocked kinds of one storage array, {type, count, name}, in type order.
-template <std::size_t N, typename Find>
-Json storageList(const std::array<std::uint16_t, N>& storage, Find find) {
-  Json list = Json::array();
+template <typename Sink, std::size_t N, typename Find>
+void writeStorageList(Sink& sink, std::string_view key, const std::array<std::uint16_t, N>& storage,
+                      Find find) {
+  openList(sink, key);
   for (std::size_t i = 0; i < N; ++i) {
     if (storage[i] == 0) continue;
     const auto type = static_cast<std::uint32_t>(i + 1);
-    Json entry;
-    entry["type"] = type;
-    entry["count"] = storage[i];
-    entry["name"] = entryName(find(type));
-    list.push_back(std::move(entry));
+    openObject(sink, {});
+    putNumber(sink, "type", type);
+    putNumber(sink, "count", storage[i]);
+    putText(sink, "name", entryName(find(type)));
+    closeObject(sink);
   }
-  return list;
+  closeList(sink);
 }
 
 // Hull slots are the player's of the turn, not the base owner's.
-Json hullStorageList(const ExportContext& turn, const StarbaseRecord& base) {
+template <typename Sink>
+void writeHullStorage(Sink& sink, const ExportContext& turn, const StarbaseRecord& base) {
   const HullSlots* slots = findHullSlots(turn.reference, turn.result.turnInfo.player);
-  Json list = Json::array();
+  openList(sink, "hulls");
   for (std::size_t i = 0; i < base.hullStorage.size(); ++i) {
     if (base.hullStorage[i] == 0) continue;
-    Json entry;
-    entry["slot"] = i + 1;
-    entry["count"] = base.hullStorage[i];
+    openObject(sink, {});
+    putNumber(sink, "slot", static_cast<std::int64_t>(i + 1));
+    putNumber(sink, "count", base.hullStorage[i]);
     if (slots == nullptr) {
-      entry["hullType"] = nullptr;
-      entry["name"] = nullptr;
+      putNull(sink, "hullType");
+      putNull(sink, "name");
     } else {
-      entry["hullType"] = (*slots)[i];
-      entry["name"] = entryName(findHull(turn.reference, (*slots)[i]));
+      putNumber(sink, "hullType", (*slots)[i]);
+      putText(sink, "name", entryName(findHull(turn.reference, (*slots)[i])));
     }
-    list.push_back(std::move(entry));
+    closeObject(sink);
   }
-  return list;
+  closeList(sink);
 }
 
 }  // namespace
 
-Json planetJson(const ExportContext& turn, const PlanetRecord& planet) {
+template <typename Sink>
+void writePlanet(Sink& sink, const ExportContext& turn, const PlanetRecord& planet) {
   const ReferenceData& ref = turn.reference;
-  Json json;
-  json["owner"] = planet.owner;
-  json["planetId"] = planet.planetId;
-  json["friendlyCode"] = wholeText(planet.friendlyCode);
-  json["mines"] = planet.mines;
-  json["factories"] = planet.factories;
-  json["defense"] = planet.defense;
-  json["neutronium"] = planet.neutronium;
-  json["tritanium"] = planet.tritanium;
-  json["duranium"] = planet.duranium;
-  json["molybdenum"] = planet.molybdenum;
-  json["colonists"] = planet.colonists;
-  json["supplies"] = planet.supplies;
-  json["money"] = planet.money;
-  json["neutroniumPlus"] = planet.neutroniumPlus;
-  json["tritaniumPlus"] = planet.tritaniumPlus;
-  json["duraniumPlus"] = planet.duraniumPlus;
-  json["molybdenumPlus"] = planet.molybdenumPlus;
-  json["colonistTax"] = planet.colonistTax;
-  json["nativeTax"] = planet.nativeTax;
-  json["colonistHappiness"] = planet.colonistHappiness;
-  json["nativeHappiness"] = planet.nativeHappiness;
-  json["natives"] = planet.natives;
-  json["nativeRace"] = planet.nativeRace;
-  json["temperature"] = planet.temperature;
+  openObject(sink, {});
+  putNumber(sink, "owner", planet.owner);
+  putNumber(sink, "planetId", planet.planetId);
+  putText(sink, "friendlyCode", wholeText(planet.friendlyCode));
+  putNumber(sink, "mines", planet.mines);
+  putNumber(sink, "factories", planet.factories);
+  putNumber(sink, "defense", planet.defense);
+  putNumber(sink, "neutronium", planet.neutronium);
+  putNumber(sink, "tritanium", planet.tritanium);
+  putNumber(sink, "duranium", planet.duranium);
+  putNumber(sink, "molybdenum", planet.molybdenum);
+  putNumber(sink, "colonists", planet.colonists);
+  putNumber(sink, "supplies", planet.supplies);
+  putNumber(sink, "money", planet.money);
+  putNumber(sink, "neutroniumPlus", planet.neutroniumPlus);
+  putNumber(sink, "tritaniumPlus", planet.tritaniumPlus);
+  putNumber(sink, "duraniumPlus", planet.duraniumPlus);
+  putNumber(sink, "molybdenumPlus", planet.molybdenumPlus);
+  putNumber(sink, "colonistTax", planet.colonistTax);
+  putNumber(sink, "nativeTax", planet.nativeTax);
+  putNumber(sink, "colonistHappiness", planet.colonistHappiness);
+  putNumber(sink, "nativeHappiness", planet.nativeHappiness);
+  putNumber(sink, "natives", planet.natives);
+  putNumber(sink, "nativeRace", planet.nativeRace);
+  putNumber(sink, "temperature", planet.temperature);
 
-  json["name"] = nameOrNull(findPlanetName(ref, planet.planetId));
-  json["ownerName"] = raceNameText(ref, planet.owner);
-  Json starbases = Json::array();
-  for (std::size_t n = 1; n <= turn.result.starbaseCount; ++n) {
-    if (turn.result.starbaseRecords[n - 1].planetId == planet.planetId) starbases.push_back(n);
+  putText(sink, "name", nameOrNull(findPlanetName(ref, planet.planetId)));
+  putText(sink, "ownerName", raceNameText(ref, planet.owner));
+  // The record numbers of the bases at this planet, as the viewer finds them.
+  std::vector<std::uint16_t> starbases;
+  for (std::size_t n = 1; n <= turn.result.starbaseCount && n <= starbaseCapacity; ++n) {
+    if (turn.result.starbaseRecords[n - 1].planetId == planet.planetId) {
+      starbases.push_back(static_cast<std::uint16_t>(n));
+    }
   }
-  json["starbases"] = std::move(starbases);
-  return json;
+  putNumbers(sink, "starbases", starbases.data(), starbases.size());
+  closeObject(sink);
 }
 
-Json starbaseJson(const ExportContext& turn, const StarbaseRecord& base) {
+template <typename Sink>
+void writeStarbase(Sink& sink, const ExportContext& turn, const StarbaseRecord& base) {
   const ReferenceData& ref = turn.reference;
-  Json json;
-  json["planetId"] = base.planetId;
-  json["owner"] = base.owner;
-  json["defense"] = base.defense;
-  json["damage"] = base.damage;
-  json["engineTech"] = base.engineTech;
-  json["hullTech"] = base.hullTech;
-  json["beamTech"] = base.beamTech;
-  json["torpedoTech"] = base.torpedoTech;
-  json["engineStorage"] = numberList(base.engineStorage);
-  json["hullStorage"] = numberList(base.hullStorage);
-  json["beamStorage"] = numberList(base.beamStorage);
-  json["torpedoStorage"] = numberList(base.torpedoStorage);
-  json["fighters"] = base.fighters;
+  openObject(sink, {});
+  putNumber(sink, "planetId", base.planetId);
+  putNumber(sink, "owner", base.owner);
+  putNumber(sink, "defense", base.defense);
+  putNumber(sink, "damage", base.damage);
+  putNumber(sink, "engineTech", base.engineTech);
+  putNumber(sink, "hullTech", base.hullTech);
+  putNumber(sink, "beamTech", base.beamTech);
+  putNumber(sink, "torpedoTech", base.torpedoTech);
+  putNumbers(sink, "engineStorage", base.engineStorage);
+  putNumbers(sink, "hullStorage", base.hullStorage);
+  putNumbers(sink, "beamStorage", base.beamStorage);
+  putNumbers(sink, "torpedoStorage", base.torpedoStorage);
+  putNumber(sink, "fighters", base.fighters);
 
-  json["planetName"] = nameOrNull(findPlanetName(ref, base.planetId));
-  json["ownerName"] = raceNameText(ref, base.owner);
-  Json storage;
-  storage["hulls"] = hullStorageList(turn, base);
-  storage["engines"] =
-      storageList(base.engineStorage, [&](std::uint32_t type) { return findEngine(ref, type); });
-  storage["beams"] =
-      storageList(base.beamStorage, [&](std::uint32_t type) { return findBeam(ref, type); });
-  storage["launchers"] =
-      storageList(base.torpedoStorage, [&](std::uint32_t type) { return findTorpedo(ref, type); });
-  json["storage"] = std::move(storage);
-  return json;
+  putText(sink, "planetName", nameOrNull(findPlanetName(ref, base.planetId)));
+  putText(sink, "ownerName", raceNameText(ref, base.owner));
+  openObject(sink, "storage");
+  writeHullStorage(sink, turn, base);
+  writeStorageList(sink, "engines", base.engineStorage,
+                   [&](std::uint32_t type) { return findEngine(ref, type); });
+  writeStorageList(sink, "beams", base.beamStorage,
+                   [&](std::uint32_t type) { return findBeam(ref, type); });
+  writeStorageList(sink, "launchers", base.torpedoStorage,
+                   [&](std::uint32_t type) { return findTorpedo(ref, type); });
+  closeObject(sink);
+  closeObject(sink);
 }
+
+template void writePlanet(JsonSink&, const ExportContext&, const PlanetRecord&);
+template void writePlanet(CsvSink&, const ExportContext&, const PlanetRecord&);
+template void writeStarbase(JsonSink&, const ExportContext&, const StarbaseRecord&);
+template void writeStarbase(CsvSink&, const ExportContext&, const StarbaseRecord&);
 
 }  // namespace quellmar

@@ -3,24 +3,30 @@
 
 namespace quellmar {
 
-Json scoresJson(const ExportContext& turn) {
+template <typename Sink>
+void writeScoreRow(Sink& sink, const ExportContext& turn, std::uint32_t race) {
   const TurnInfo& info = turn.result.turnInfo;
-  Json races = Json::array();
-  for (std::uint32_t race = 1; race <= info.scores.size(); ++race) {
-    const ScoreEntry& row = info.scores[race - 1];
-    Json json;
-    json["race"] = race;
-    json["name"] = raceNameText(turn.reference, race);
-    json["isPlayer"] = race == info.player;
-    json["planets"] = row.planets;
-    json["bases"] = row.bases;
-    json["warships"] = row.warships;
-    json["freighters"] = row.freighters;
-    races.push_back(std::move(json));
-  }
-  Json json;
-  json["races"] = std::move(races);
-  return json;
+  const ScoreEntry& row = info.scores[race - 1];
+  openObject(sink, {});
+  putNumber(sink, "race", race);
+  putText(sink, "name", raceNameText(turn.reference, race));
+  putFlag(sink, "isPlayer", race == info.player);
+  putNumber(sink, "planets", row.planets);
+  putNumber(sink, "bases", row.bases);
+  putNumber(sink, "warships", row.warships);
+  putNumber(sink, "freighters", row.freighters);
+  closeObject(sink);
 }
+
+void writeScores(JsonSink& sink, const ExportContext& turn) {
+  openObject(sink, "scores");
+  openList(sink, "races");
+  for (std::uint32_t race = 1; race <= raceCount; ++race) writeScoreRow(sink, turn, race);
+  closeList(sink);
+  closeObject(sink);
+}
+
+template void writeScoreRow(JsonSink&, const ExportContext&, std::uint32_t);
+template void writeScoreRow(CsvSink&, const ExportContext&, std::uint32_t);
 
 }  // namespace quellmar

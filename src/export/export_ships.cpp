@@ -4,69 +4,81 @@
 
 namespace quellmar {
 
-Json shipJson(const ExportContext& turn, const ShipRecord& ship) {
+template <typename Sink>
+void writeShip(Sink& sink, const ExportContext& turn, const ShipRecord& ship) {
   const ReferenceData& ref = turn.reference;
-  Json json;
-  json["id"] = ship.id;
-  json["owner"] = ship.owner;
-  json["friendlyCode"] = wholeText(ship.friendlyCode);
-  json["warp"] = ship.warp;
-  json["destinationDx"] = ship.destinationDx;
-  json["destinationDy"] = ship.destinationDy;
-  json["x"] = ship.x;
-  json["y"] = ship.y;
-  json["engineType"] = ship.engineType;
-  json["hullType"] = ship.hullType;
-  json["beamType"] = ship.beamType;
-  json["beamCount"] = ship.beamCount;
-  json["fighterBays"] = ship.fighterBays;
-  json["torpedoType"] = ship.torpedoType;
-  json["ammunition"] = ship.ammunition;
-  json["launcherCount"] = ship.launcherCount;
-  json["mission"] = ship.mission;
-  json["towTarget"] = ship.towTarget;
-  json["damage"] = ship.damage;
-  json["clans"] = ship.clans;
-  json["name"] = trimmedText(ship.name);
-  json["neutronium"] = ship.neutronium;
-  json["tritanium"] = ship.tritanium;
-  json["duranium"] = ship.duranium;
-  json["molybdenum"] = ship.molybdenum;
-  json["supplies"] = ship.supplies;
-  json["interceptTarget"] = ship.interceptTarget;
-  json["mc"] = ship.mc;
+  openObject(sink, {});
+  putNumber(sink, "id", ship.id);
+  putNumber(sink, "owner", ship.owner);
+  putText(sink, "friendlyCode", wholeText(ship.friendlyCode));
+  putNumber(sink, "warp", ship.warp);
+  putNumber(sink, "destinationDx", ship.destinationDx);
+  putNumber(sink, "destinationDy", ship.destinationDy);
+  putNumber(sink, "x", ship.x);
+  putNumber(sink, "y", ship.y);
+  putNumber(sink, "engineType", ship.engineType);
+  putNumber(sink, "hullType", ship.hullType);
+  putNumber(sink, "beamType", ship.beamType);
+  putNumber(sink, "beamCount", ship.beamCount);
+  putNumber(sink, "fighterBays", ship.fighterBays);
+  putNumber(sink, "torpedoType", ship.torpedoType);
+  putNumber(sink, "ammunition", ship.ammunition);
+  putNumber(sink, "launcherCount", ship.launcherCount);
+  putNumber(sink, "mission", ship.mission);
+  putNumber(sink, "towTarget", ship.towTarget);
+  putNumber(sink, "damage", ship.damage);
+  putNumber(sink, "clans", ship.clans);
+  putText(sink, "name", trimmedText(ship.name));
+  putNumber(sink, "neutronium", ship.neutronium);
+  putNumber(sink, "tritanium", ship.tritanium);
+  putNumber(sink, "duranium", ship.duranium);
+  putNumber(sink, "molybdenum", ship.molybdenum);
+  putNumber(sink, "supplies", ship.supplies);
+  putNumber(sink, "interceptTarget", ship.interceptTarget);
+  putNumber(sink, "mc", ship.mc);
 
-  const HullSpec* hull = findHull(ref, ship.hullType);
-  json["hullName"] = entryName(hull);
+  putText(sink, "hullName", entryName(findHull(ref, ship.hullType)));
   // The types are looked up only where the ship carries the part.
-  const BeamSpec* beam = ship.beamCount > 0 ? findBeam(ref, ship.beamType) : nullptr;
-  json["beamName"] = entryName(beam);
-  const TorpSpec* torpedo = ship.launcherCount > 0 ? findTorpedo(ref, ship.torpedoType) : nullptr;
-  json["torpedoName"] = entryName(torpedo);
+  putText(sink, "beamName", entryName(ship.beamCount > 0 ? findBeam(ref, ship.beamType) : nullptr));
+  putText(sink, "torpedoName",
+          entryName(ship.launcherCount > 0 ? findTorpedo(ref, ship.torpedoType) : nullptr));
   // Formed without wrapping, as the viewer forms them.
-  json["destinationX"] = static_cast<std::int32_t>(ship.x) + ship.destinationDx;
-  json["destinationY"] = static_cast<std::int32_t>(ship.y) + ship.destinationDy;
-  return json;
+  putNumber(sink, "destinationX", std::int64_t{ship.x} + ship.destinationDx);
+  putNumber(sink, "destinationY", std::int64_t{ship.y} + ship.destinationDy);
+  closeObject(sink);
 }
 
-Json targetJson(const ExportContext& turn, const TargetRecord& target) {
+template <typename Sink>
+void writeTarget(Sink& sink, const ExportContext& turn, const TargetRecord& target) {
   const ReferenceData& ref = turn.reference;
-  Json json;
-  json["id"] = target.id;
-  json["owner"] = target.owner;
-  json["warp"] = target.warp;
-  json["x"] = target.x;
-  json["y"] = target.y;
-  json["hullType"] = target.hullType;
-  json["course"] = target.course == unknownCourse ? Json(nullptr) : Json(target.course);
-  json["name"] = trimmedText(target.name);
+  openObject(sink, {});
+  putNumber(sink, "id", target.id);
+  putNumber(sink, "owner", target.owner);
+  putNumber(sink, "warp", target.warp);
+  putNumber(sink, "x", target.x);
+  putNumber(sink, "y", target.y);
+  putNumber(sink, "hullType", target.hullType);
+  if (target.course == unknownCourse) {
+    putNull(sink, "course");
+  } else {
+    putNumber(sink, "course", target.course);
+  }
+  putText(sink, "name", trimmedText(target.name));
 
-  json["ownerName"] = raceNameText(ref, target.owner);
-  const HullSpec* hull = findHull(ref, target.hullType);
-  json["hullName"] = entryName(hull);
+  putText(sink, "ownerName", raceNameText(ref, target.owner));
+  putText(sink, "hullName", entryName(findHull(ref, target.hullType)));
   const ShipPosition* position = findShipPosition(turn.result, target.id);
-  json["mass"] = position != nullptr ? Json(position->mass) : Json(nullptr);
-  return json;
+  if (position != nullptr) {
+    putNumber(sink, "mass", position->mass);
+  } else {
+    putNull(sink, "mass");
+  }
+  closeObject(sink);
 }
+
+template void writeShip(JsonSink&, const ExportContext&, const ShipRecord&);
+template void writeShip(CsvSink&, const ExportContext&, const ShipRecord&);
+template void writeTarget(JsonSink&, const ExportContext&, const TargetRecord&);
+template void writeTarget(CsvSink&, const ExportContext&, const TargetRecord&);
 
 }  // namespace quellmar

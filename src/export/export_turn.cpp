@@ -10,89 +10,81 @@ namespace quellmar {
 
 namespace {
 
-template <typename Record, std::size_t N, typename ToJson>
-Json recordList(const ExportContext& turn, const std::array<Record, N>& records, std::size_t count,
-                ToJson toJson) {
-  Json list = Json::array();
-  // A count above the capacity never reaches here: the loader refuses it.
-  for (std::size_t i = 0; i < count && i < N; ++i) list.push_back(toJson(turn, records[i]));
-  return list;
+// Records 1 to `count`; a count above the capacity never gets past the loader, and
+// is cut to it here all the same.
+template <typename Sink, typename Record, std::size_t N, typename Write>
+void writeRecords(Sink& sink, const ExportContext& turn, const std::array<Record, N>& records,
+                  std::size_t count, Write write) {
+  for (std::size_t i = 0; i < count && i < N; ++i) write(sink, turn, records[i]);
 }
 
-Json turnJson(const ExportContext& turn) {
+template <typename Record, std::size_t N, typename Write>
+void writeSection(JsonSink& sink, std::string_view key, const ExportContext& turn,
+                  const std::array<Record, N>& records, std::size_t count, Write write) {
+  openList(sink, key);
+  writeRecords(sink, turn, records, count, write);
+  closeList(sink);
+}
+
+void writeTurn(JsonSink& sink, const ExportContext& turn) {
   const ResultData& result = turn.result;
   const TurnInfo& info = result.turnInfo;
-  Json json;
-  json["player"] = info.player;
-  json["playerName"] = raceNameText(turn.reference, info.player);
-  json["turn"] = info.turn;
+  openObject(sink, {});
+  putNumber(sink, "player", info.player);
+  putText(sink, "playerName", raceNameText(turn.reference, info.player));
+  putNumber(sink, "turn", info.turn);
   // Date and time as the viewer shows them, one blank between.
-  json["timestamp"] = utf8FromCp437(std::string_view(info.timestamp.data(), 10)) + " " +
-                      utf8FromCp437(std::string_view(info.timestamp.data() + 10, 8));
-  json["starChart"] = turn.settings.useXyplan ? Json(turn.settings.xyplanFileName) : Json(nullptr);
-  json["ships"] = recordList(turn, result.shipRecords, result.shipCount, shipJson);
-  json["planets"] = recordList(turn, result.planetRecords, result.planetCount, planetJson);
-  json["starbases"] = recordList(turn, result.starbaseRecords, result.starbaseCount, starbaseJson);
-  json["targets"] = recordList(turn, result.targetRecords, result.targetCount, targetJson);
-  json["messages"] = recordList(turn, result.messageEntries, result.messageCount, messageJson);
-  json["combat"] = recordList(turn, result.combatRecords, result.combatCount, combatJson);
-  json["scores"] = scoresJson(turn);
-  return json;
+  putText(sink, "timestamp",
+          utf8FromCp437(std::string_view(info.timestamp.data(), 10)) + " " +
+              utf8FromCp437(std::string_view(info.timestamp.data() + 10, 8)));
+  if (turn.settings.useXyplan) {
+    putText(sink, "starChart", turn.settings.xyplanFileName);
+  } else {
+    putNull(sink, "starChart");
+  }
+  writeSection(sink, "ships", turn, result.shipRecords, result.shipCount, writeShip<JsonSink>);
+  writeSection(sink, "planets", turn, result.planetRecords, result.planetCount,
+               writePlanet<JsonSink>);
+  writeSection(sink, "starbases", turn, result.starbaseRecords, result.starbaseCount,
+               writeStarbase<JsonSink>);
+  writeSection(sink, "targets", turn, result.targetRecords, result.targetCount,
+               writeTarget<JsonSink>);
+  writeSection(sink, "messages", turn, result.messageEntries, result.messageCount, writeMessage);
+  writeSection(sink, "combat", turn, result.combatRecords, result.combatCount, writeCombat);
+  writeScores(sink, turn);
+  closeObject(sink);
+  sink.text += '\n';
 }
 
-// One cell: numbers and texts as they are, null empty, a list of numbers with a
-// blank between them.
-std::string csvCell(const Json& value) {
-  if (value.is_null()) return "";
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_array()) {
-    std::string cell;
-    for (const Json& item : value) {
-      if (!cell.empty()) cell += ' ';
-      cell += csvCell(item);
-    }
-    return cell;
+// The header comes from a blank record, so an empty section still has its columns.
+template <typename Record, std::size_t N, typename Write>
+void writeCsvSection(std::ostream& out, const ExportContext& turn,
+                     const std::array<Record, N>& records, std::size_t count, Write write) {
+  CsvSink sink;
+  sink.collectHeader = true;
+  write(sink, turn, Record{});
+  std::string text;
+  appendCsvRow(text, sink.header);
+  sink.collectHeader = false;
+  for (std::size_t i = 0; i < count && i < N; ++i) {
+    sink.cells.clear();
+    write(sink, turn, records[i]);
+    appendCsvRow(text, sink.cells);
   }
-  return value.dump();
+  out << text;
 }
 
-// The columns are the flat keys of `shape`, a record of the section: objects are
-// left out, lists of numbers kept.
-void writeCsv(std::ostream& out, const Json& shape, const Json& records) {
-  std::vector<std::string> columns;
-  for (const auto& [key, value] : shape.items()) {
-    if (!value.is_object()) columns.push_back(key);
+void writeScoresCsv(std::ostream& out, const ExportContext& turn) {
+  CsvSink sink;
+  std::string text;
+  for (std::uint32_t race = 1; race <= raceCount; ++race) {
+    sink.collectHeader = race == 1;
+    sink.cells.clear();
+    writeScoreRow(sink, turn, race);
+    if (race == 1) appendCsvRow(text, sink.header);
+    appendCsvRow(text, sink.cells);
   }
-  writeCsvRow(out, columns);
-  std::vector<std::string> cells(columns.size());
-  for (const Json& record : records) {
-    for (std::size_t i = 0; i < columns.size(); ++i) cells[i] = csvCell(record[columns[i]]);
-    writeCsvRow(out, cells);
-  }
-}
-
-void writeSectionCsv(std::ostream& out, const ExportContext& turn, ExportFormat format) {
-  const ResultData& result = turn.result;
-  switch (format) {
-    case ExportFormat::shipsCsv:
-      return writeCsv(out, shipJson(turn, ShipRecord{}),
-                      recordList(turn, result.shipRecords, result.shipCount, shipJson));
-    case ExportFormat::planetsCsv:
-      return writeCsv(out, planetJson(turn, PlanetRecord{}),
-                      recordList(turn, result.planetRecords, result.planetCount, planetJson));
-    case ExportFormat::starbasesCsv:
-      return writeCsv(out, starbaseJson(turn, StarbaseRecord{}),
-                      recordList(turn, result.starbaseRecords, result.starbaseCount, starbaseJson));
-    case ExportFormat::targetsCsv:
-      return writeCsv(out, targetJson(turn, TargetRecord{}),
-                      recordList(turn, result.targetRecords, result.targetCount, targetJson));
-    case ExportFormat::scoresCsv: {
-      const Json races = scoresJson(turn)["races"];
-      return writeCsv(out, races.front(), races);
-    }
-    case ExportFormat::json:
-      return;
-  }
+  out << text;
 }
 
 }  // namespace
@@ -100,10 +92,27 @@ void writeSectionCsv(std::ostream& out, const ExportContext& turn, ExportFormat 
 void writeExport(std::ostream& out, const ResultData& result, const ReferenceData& reference,
                  const StartupSettings& settings, ExportFormat format) {
   const ExportContext turn{result, reference, settings};
-  if (format == ExportFormat::json) {
-    out << turnJson(turn).dump(2) << '\n';
-  } else {
-    writeSectionCsv(out, turn, format);
+  switch (format) {
+    case ExportFormat::json: {
+      JsonSink sink;
+      sink.text.reserve(1 << 20);
+      writeTurn(sink, turn);
+      out << sink.text;
+      return;
+    }
+    case ExportFormat::shipsCsv:
+      return writeCsvSection(out, turn, result.shipRecords, result.shipCount, writeShip<CsvSink>);
+    case ExportFormat::planetsCsv:
+      return writeCsvSection(out, turn, result.planetRecords, result.planetCount,
+                             writePlanet<CsvSink>);
+    case ExportFormat::starbasesCsv:
+      return writeCsvSection(out, turn, result.starbaseRecords, result.starbaseCount,
+                             writeStarbase<CsvSink>);
+    case ExportFormat::targetsCsv:
+      return writeCsvSection(out, turn, result.targetRecords, result.targetCount,
+                             writeTarget<CsvSink>);
+    case ExportFormat::scoresCsv:
+      return writeScoresCsv(out, turn);
   }
 }
 
