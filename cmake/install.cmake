@@ -17,12 +17,10 @@ endfunction()
 quellmar_install_program(quellmar)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The export program may be defined after this file is read, and testing is
-# enabled after it, so these wait until the whole top directory is processed.
+# Where the export program is defined does not matter, and testing is enabled
+# after this file is read, so these wait until the whole top directory is done.
 function(quellmar_install_late)
-  if(TARGET quellmar-export)
-    quellmar_install_program(quellmar-export)
-  endif()
+  quellmar_install_program(quellmar-export)
   # Installs this build tree into a temporary prefix and checks what arrives
   # (the Debian package is checked by the CI script alone).
   if(QUELLMAR_TESTS)

@@ -12,7 +12,7 @@ QUELLMAR_PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   tmux clang strace
   nlohmann-json3-dev
-  groff-base dpkg-dev file
+  groff-base dpkg-dev file bash-completion
 )
 if [[ -f "$QUELLMAR_ROOT/scripts/packages.extra" ]]; then
   mapfile -t extra < <(grep -v '^#' "$QUELLMAR_ROOT/scripts/packages.extra" | tr -s ' \n' '\n' | grep .)

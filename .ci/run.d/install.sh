@@ -29,7 +29,7 @@ fail() {
 if ((!quick)); then
   # The tools this check needs, as scripts/setup.sh lists them.
   missing=()
-  for package in groff-base dpkg-dev file; do
+  for package in groff-base dpkg-dev file bash-completion tmux; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
       missing+=("$package")
   done
@@ -43,10 +43,7 @@ if ((!quick)); then
   cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 fi
 
-# The export program is expected wherever the build defines it.
-programs=(quellmar)
-grep -q '/quellmar-export\.dir$' "$build/CMakeFiles/TargetDirectories.txt" &&
-  programs+=(quellmar-export)
+programs=(quellmar quellmar-export)
 
 # The exact list of files a prefix receives, relative to it.
 expected_files() {
@@ -140,8 +137,10 @@ for program in "${programs[@]}"; do
     fail "the installed completion file $program sets up no completion for $program"
 done
 
-# Readline itself, in a real terminal: a name with a blank comes back quoted, and
-# a section name is completed whole.
+# Readline itself, in a real terminal, with the completion loaded the way a
+# player's shell loads it: bash-completion finds each program's own file under
+# ~/.local on first use. A name with a blank comes back quoted; a section name is
+# completed whole.
 if command -v tmux >/dev/null; then
   tmux_() { tmux -f /dev/null -L "$socket" "$@"; }
   # Polls the screen until its text holds the wanted line.
@@ -153,13 +152,23 @@ if command -v tmux >/dev/null; then
     done
     fail "completion in a terminal: no line [$1] in: $(tmux_ capture-pane -p | grep .)"
   }
+  home="$work/home"
+  cmake --install "$build" --prefix "$home/.local" >/dev/null
+  loader=/usr/share/bash-completion/bash_completion
+  if [[ -f $loader ]]; then
+    setup="source $loader"
+  else
+    echo "note: no bash-completion here, the completion file is sourced by hand"
+    setup="source ~/.local/share/bash-completion/completions/quellmar"
+  fi
   tmux_ new-session -d -x 80 -y 25 -c "$work/game" \
-    env -i HOME="$work" HISTFILE=/dev/null TERM=screen PATH="$prefix/bin:/usr/bin:/bin" PS1='$ ' bash --norc --noprofile
-  tmux_ send-keys "source '$prefix/share/bash-completion/completions/quellmar'" Enter
-  tmux_ send-keys 'quellmar my' Tab
-  await_line 'quellmar my\ turn.rst'
-  tmux_ send-keys C-u 'quellmar-export turn3.rst --csv sh' Tab
+    env -i HOME="$home" HISTFILE=/dev/null TERM=screen PATH="$home/.local/bin:/usr/bin:/bin" \
+    PS1='$ ' bash --norc --noprofile
+  tmux_ send-keys "$setup" Enter
+  tmux_ send-keys 'quellmar-export turn3.rst --csv sh' Tab
   await_line 'quellmar-export turn3.rst --csv ships'
+  tmux_ send-keys C-u 'quellmar my' Tab
+  await_line 'quellmar my\ turn.rst'
 else
   echo "note: no tmux here, completion is not tried in a terminal"
 fi
