@@ -1,0 +1,65 @@
+// One pass of the browse loop into the page model on the demo game, beside the
+// floor of merely copying a page, and the frame drawn once.
+#include <benchmark/benchmark.h>
+
+#include "shell/browse_loop.hpp"
+#include "shell/summary_frame.hpp"
+#include "turn_builder/demo_game.hpp"
+
+namespace {
+
+using namespace quellmar;
+
+struct Browsing {
+  builder::DemoGame game = builder::makeDemoGame();
+  StartupSettings settings;
+  TextScreen screen;
+  Keyboard keyboard;
+  Browsing() {
+    settings.useXyplan = false;  // no star chart searches: a pass, not a search
+    keyboard.keyWaiting = [] { return false; };
+    keyboard.waitForKey = []() -> std::uint8_t { return escapeKey; };
+    keyboard.waitUntilKeyWaiting = [] {};
+  }
+  ViewContext context() {
+    return ViewContext{*game.result, *game.reference, settings, screen, keyboard};
+  }
+};
+
+void BM_BrowsePassPerSection(benchmark::State& state) {
+  Browsing browsing;
+  const ViewContext view = browsing.context();
+  drawSummaryFrame(view);
+  BrowseState browse;
+  browse.currentSection = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    drawBrowsePass(view, browse, programViews());
+    benchmark::DoNotOptimize(browsing.screen.page);
+  }
+}
+BENCHMARK(BM_BrowsePassPerSection)->DenseRange(1, 7);
+
+void BM_SummaryFrame(benchmark::State& state) {
+  Browsing browsing;
+  const ViewContext view = browsing.context();
+  for (auto _ : state) {
+    browsing.screen = TextScreen{};
+    drawSummaryFrame(view);
+    benchmark::DoNotOptimize(browsing.screen.page);
+  }
+}
+BENCHMARK(BM_SummaryFrame);
+
+// The floor: a pass cannot cost less than touching the page once.
+void BM_FloorPageCopy(benchmark::State& state) {
+  TextScreen from;
+  TextScreen to;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(from.page);
+    to.page = from.page;
+    benchmark::DoNotOptimize(to.page);
+  }
+}
+BENCHMARK(BM_FloorPageCopy);
+
+}  // namespace
