@@ -48,9 +48,28 @@ build_quellmar() {
   cmake --build "$QUELLMAR_BUILD" -j "$(nproc 2>/dev/null || echo 2)"
 }
 
-if ! command -v dpkg-query >/dev/null 2>&1 && ! command -v apt-get >/dev/null 2>&1; then
-  echo "Note: no dpkg or apt-get here; assuming the build tools are installed." >&2
-else
+# Without apt-get nothing can be installed for the user: name what is missing.
+check_tools_without_apt() {
+  local missing=()
+  command -v c++ >/dev/null 2>&1 || command -v g++ >/dev/null 2>&1 || missing+=("a C++20 compiler")
+  command -v cmake >/dev/null 2>&1 || missing+=("CMake 3.20 or later")
+  command -v pkg-config >/dev/null 2>&1 || missing+=("pkg-config")
+  command -v pkg-config >/dev/null 2>&1 && ! pkg-config --exists ncursesw &&
+    missing+=("ncursesw with its development files")
+  command -v tmux >/dev/null 2>&1 || missing+=("tmux")
+  if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "This machine has no apt-get, so nothing was installed. Please install:" >&2
+    printf '  - %s\n' "${missing[@]}" >&2
+    echo "  (and GoogleTest and Google Benchmark), then run this again." >&2
+    exit 1
+  fi
+  echo "Note: no apt-get here; using the tools already installed (GoogleTest and" \
+    "Google Benchmark must be installed too)." >&2
+}
+
+if command -v apt-get >/dev/null 2>&1 || command -v dpkg-query >/dev/null 2>&1; then
   install_missing_packages
+else
+  check_tools_without_apt
 fi
 build_quellmar

@@ -5,14 +5,34 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quellmar {
 
+// Leaves new bytes uninitialised: the read fills them straight away.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  template <typename U>
+  void construct(U* place) noexcept {
+    ::new (static_cast<void*>(place)) U;
+  }
+  template <typename U, typename... Arguments>
+  void construct(U* place, Arguments&&... arguments) {
+    ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+  }
+};
+
 struct FileContents {
   enum class Status { read, cannotOpen, readFailed } status = Status::read;
-  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> bytes;
   std::string systemMessage;  // for readFailed
 };
 
