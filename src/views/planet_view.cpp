@@ -3,7 +3,6 @@
 // screen column 52, its point values on the bottom row.
 #include <cstdint>
 
-#include "data/reference_lookup.hpp"
 #include "rules/planet_formulas.hpp"
 #include "rules/text.hpp"
 #include "views/view_text.hpp"
@@ -163,14 +162,10 @@ void writeRightColumn(TextScreen& screen, const ResultData& result, const Planet
 void showPlanetView(const ViewContext& view, std::uint16_t& recordNumber) {
   const ResultData& result = view.result;
   TextScreen& screen = view.screen;
-  if (recordNumber > result.planetCount) {
-    recordNumber = static_cast<std::uint16_t>(maxLong(result.planetCount, 1));
-  }
-  if (result.planetCount == 0 || recordNumber == 0 || recordNumber > planetCapacity) return;
+  if (!clampRecordNumber(recordNumber, result.planetCount) || recordNumber > planetCapacity) return;
   const PlanetRecord& planet = result.planetRecords[recordNumber - 1];
 
-  writeRecordName(screen,
-                  nameOrMarker(findPlanetName(view.reference, planet.planetId), planet.planetId));
+  writeRecordName(screen, planetNameOrMarker(view.reference, planet.planetId));
   writeOwnerLines(screen, view.reference, planet);
   writePopulationLines(screen, planet);
   writeStructureLines(screen, planet);

@@ -1,8 +1,18 @@
 #include "views/view_text.hpp"
 
+#include "data/reference_lookup.hpp"
 #include "rules/text.hpp"
 
 namespace quellmar {
+
+bool clampRecordNumber(std::uint16_t& recordNumber, std::uint16_t count) {
+  if (recordNumber > count) recordNumber = static_cast<std::uint16_t>(maxLong(count, 1));
+  return count > 0 && recordNumber >= 1;
+}
+
+BoundedText planetNameOrMarker(const ReferenceData& ref, std::uint32_t planetId) {
+  return nameOrMarker(findPlanetName(ref, planetId), planetId);
+}
 
 void writeRecordName(TextScreen& screen, std::string_view name) {
   putText(screen, name, 35, 7, colour::green, colour::black);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/reference_data.hpp"
+#include "rules/bounded_text.hpp"
 #include "screen/text_screen.hpp"
 
 namespace quellmar {
@@ -17,6 +19,13 @@ inline constexpr int lightGreen = 10;
 inline constexpr int lightRed = 12;
 inline constexpr int white = 15;
 }  // namespace colour
+
+// Brings the record number down to the larger of `count` and 1; true when there
+// is a record to draw.
+bool clampRecordNumber(std::uint16_t& recordNumber, std::uint16_t count);
+
+// The 20 characters of the planet's name as stored, or the marker.
+BoundedText planetNameOrMarker(const ReferenceData& ref, std::uint32_t planetId);
 
 // At screen column 35, row 7, green on black.
 void writeRecordName(TextScreen& screen, std::string_view name);
