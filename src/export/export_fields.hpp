@@ -54,8 +54,10 @@ std::optional<std::string> entryName(const Entry* entry) {
   return trimmedText(entry->name);
 }
 
-// The viewer's race name, trimmed: "unowned" for 0 and for numbers above 11.
-inline std::string raceNameText(const ReferenceData& ref, std::uint32_t race) {
+// The viewer's race name, trimmed: "unowned" for 0, as the viewer shows it. A number
+// above 11 names no race, so it gives null where the viewer also says "unowned".
+inline std::optional<std::string> raceNameText(const ReferenceData& ref, std::uint32_t race) {
+  if (race > raceCount) return std::nullopt;
   return utf8Text(trimName(raceName(ref, race)));
 }
 

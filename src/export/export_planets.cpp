@@ -1,6 +1,7 @@
 // Own planets and starbases, with the starbase storage as lists of what is stocked.
 #include "data/reference_lookup.hpp"
 #include "export/export_sections.hpp"
+#include "rules/planet_formulas.hpp"
 
 namespace quellmar {
 
@@ -45,6 +46,55 @@ void writeHullStorage(Sink& sink, const ExportContext& turn, const StarbaseRecor
   closeList(sink);
 }
 
+// Trimmed; null for a text the table has no entry for.
+std::optional<std::string> tableName(const BoundedText& name) {
+  const BoundedText trimmed = trimName(name);
+  if (trimmed.empty()) return std::nullopt;
+  return utf8Text(trimmed);
+}
+
+// What the viewer shows beside the raw fields. Trends and happiness only where it
+// shows them: colonists of an owned planet, natives where there are any.
+template <typename Sink>
+void writePlanetFormulas(Sink& sink, const PlanetRecord& planet) {
+  const std::int16_t temperature = signedWord(planet.temperature);
+  putText(sink, "climate", tableName(climateName(planet.temperature)));
+  if (planet.owner != 0) {
+    putText(sink, "colonistTrend",
+            std::string(1, colonistTrend(temperature, signedWord(planet.colonistTax),
+                                         signedWord(planet.colonistHappiness))));
+    putText(sink, "colonistHappinessName",
+            tableName(happinessName(signedWord(planet.colonistHappiness))));
+  } else {
+    putNull(sink, "colonistTrend");
+    putNull(sink, "colonistHappinessName");
+  }
+  putText(sink, "nativeRaceName", tableName(nativeRaceName(planet.nativeRace)));
+  if (planet.nativeRace != 0) {
+    putText(sink, "nativeTrend",
+            std::string(1, nativeTrend(temperature, signedWord(planet.nativeTax),
+                                       signedWord(planet.nativeHappiness))));
+    putText(sink, "nativeHappinessName",
+            tableName(happinessName(signedWord(planet.nativeHappiness))));
+  } else {
+    putNull(sink, "nativeTrend");
+    putNull(sink, "nativeHappinessName");
+  }
+  // The maxima count whether or not the planet has an owner, as on the page.
+  const std::uint16_t mines = maxMines(planet.colonists);
+  const std::uint16_t factories = maxFactories(planet.colonists);
+  const std::uint16_t defense = maxDefense(planet.colonists);
+  putNumber(sink, "maxMines", mines);
+  putNumber(sink, "maxFactories", factories);
+  putNumber(sink, "maxDefense", defense);
+  putFlag(sink, "minesExceeded", planet.mines > mines);
+  putFlag(sink, "factoriesExceeded", planet.factories > factories);
+  putFlag(sink, "defenseExceeded", planet.defense > defense);
+  putNumber(sink, "planetUsedPoints", planetUsedPoints(planet));
+  putNumber(sink, "planetPointScore", planetPointScore(planet));
+  putFlag(sink, "isAlertCode", isAlertCode(planet.friendlyCode));
+}
+
 }  // namespace
 
 template <typename Sink>
@@ -78,6 +128,7 @@ void writePlanet(Sink& sink, const ExportContext& turn, const PlanetRecord& plan
 
   putText(sink, "name", nameOrNull(findPlanetName(ref, planet.planetId)));
   putText(sink, "ownerName", raceNameText(ref, planet.owner));
+  writePlanetFormulas(sink, planet);
   // The record numbers of the bases at this planet, as the viewer finds them.
   std::vector<std::uint16_t> starbases;
   for (std::size_t n = 1; n <= turn.result.starbaseCount && n <= starbaseCapacity; ++n) {

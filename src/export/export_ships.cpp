@@ -1,8 +1,21 @@
 // Own ships and foreign ships in sight.
 #include "data/reference_lookup.hpp"
 #include "export/export_sections.hpp"
+#include "rules/location_text.hpp"
+#include "rules/mission_text.hpp"
+#include "rules/ship_points.hpp"
 
 namespace quellmar {
+
+namespace {
+
+// Where a point is in words; null after "ignore", when no star chart is loaded.
+std::optional<std::string> chartText(const ExportContext& turn, std::int32_t x, std::int32_t y) {
+  if (!turn.settings.useXyplan) return std::nullopt;
+  return utf8Text(locationText(turn.reference, x, y));
+}
+
+}  // namespace
 
 template <typename Sink>
 void writeShip(Sink& sink, const ExportContext& turn, const ShipRecord& ship) {
@@ -38,13 +51,22 @@ void writeShip(Sink& sink, const ExportContext& turn, const ShipRecord& ship) {
   putNumber(sink, "mc", ship.mc);
 
   putText(sink, "hullName", entryName(findHull(ref, ship.hullType)));
+  putText(sink, "engineName", entryName(findEngine(ref, ship.engineType)));
   // The types are looked up only where the ship carries the part.
   putText(sink, "beamName", entryName(ship.beamCount > 0 ? findBeam(ref, ship.beamType) : nullptr));
   putText(sink, "torpedoName",
           entryName(ship.launcherCount > 0 ? findTorpedo(ref, ship.torpedoType) : nullptr));
+  putText(sink, "missionText",
+          utf8Text(missionText(ship.mission, ship.interceptTarget, ship.towTarget, ship.owner)));
+  putNumber(sink, "shipPointScore", shipPointScore(ref, ship));
+  putNumber(sink, "shipUsedPoints", shipUsedPoints(ref, ship));
   // Formed without wrapping, as the viewer forms them.
-  putNumber(sink, "destinationX", std::int64_t{ship.x} + ship.destinationDx);
-  putNumber(sink, "destinationY", std::int64_t{ship.y} + ship.destinationDy);
+  const std::int32_t destinationX = std::int32_t{ship.x} + ship.destinationDx;
+  const std::int32_t destinationY = std::int32_t{ship.y} + ship.destinationDy;
+  putNumber(sink, "destinationX", destinationX);
+  putNumber(sink, "destinationY", destinationY);
+  putText(sink, "location", chartText(turn, ship.x, ship.y));
+  putText(sink, "destinationLocation", chartText(turn, destinationX, destinationY));
   closeObject(sink);
 }
 
@@ -73,6 +95,7 @@ void writeTarget(Sink& sink, const ExportContext& turn, const TargetRecord& targ
   } else {
     putNull(sink, "mass");
   }
+  putText(sink, "location", chartText(turn, target.x, target.y));
   closeObject(sink);
 }
 
