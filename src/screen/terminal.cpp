@@ -51,8 +51,16 @@ bool modesSaved = false;
 char restoreBytes[256];
 std::size_t restoreLength = 0;
 
-extern "C" void onStartupInterrupt(int) {
-  [[maybe_unused]] auto written = write(STDOUT_FILENO, interruptLine, sizeof interruptLine - 1);
+// Ctrl-C typed at a terminal that echoes control characters has shown "^C"
+// already; then only the line end is missing.
+extern "C" void onStartupInterrupt(int, siginfo_t* info, void*) {
+  struct termios modes {};
+  const bool echoed = info != nullptr && info->si_code == SI_KERNEL &&
+                      tcgetattr(STDIN_FILENO, &modes) == 0 && (modes.c_lflag & ECHO) != 0 &&
+                      (modes.c_lflag & ECHOCTL) != 0;
+  const std::size_t skip = echoed ? 2 : 0;
+  [[maybe_unused]] auto written =
+      write(STDOUT_FILENO, interruptLine + skip, sizeof interruptLine - 1 - skip);
   _exit(255);
 }
 
@@ -306,7 +314,11 @@ void waitUntilQueued(const TextScreen& screen) {
 }  // namespace
 
 void installStartupInterrupt() {
-  setHandler(SIGINT, onStartupInterrupt, 0);
+  struct sigaction action {};
+  action.sa_sigaction = onStartupInterrupt;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_SIGINFO;
+  sigaction(SIGINT, &action, nullptr);
 }
 
 bool standardStreamsAreTerminals() {
@@ -318,8 +330,11 @@ bool startTerminal(std::string& problem) {
   terminal.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   modesSaved = tcgetattr(STDIN_FILENO, &savedModes) == 0;
   std::fflush(stdout);
-  const char* type = std::getenv("TERM");
-  const std::string typeName = type != nullptr ? type : "";
+  std::string typeName;  // for the report: no control character reaches the terminal
+  for (const char* type = std::getenv("TERM"); type != nullptr && *type != '\0'; ++type) {
+    const auto byte = static_cast<unsigned char>(*type);
+    if (byte >= 0x20 && byte != 0x7F && !(byte >= 0x80 && byte < 0xA0)) typeName += *type;
+  }
   terminal.session = newterm(nullptr, stdout, stdin);
   if (terminal.session == nullptr) {
     problem = "cannot use the terminal type \"" + typeName + "\"";

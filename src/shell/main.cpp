@@ -10,6 +10,7 @@
 
 #include "screen/terminal.hpp"
 #include "shell/browse_loop.hpp"
+#include "shell/command_line.hpp"
 #include "shell/startup.hpp"
 #include "shell/summary_frame.hpp"
 
@@ -46,13 +47,8 @@ RunEnd browse(LoadedTurn& turn) {
 int main(int argc, char** argv) {
   installStartupInterrupt();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  // Kept to be written again on a terminal without an alternate screen. A report
-  // on `errors` is always the last thing start-up writes, so the order holds.
-  std::ostringstream plainLines;
-  std::ostringstream errors;
-  StartupOutcome outcome = runStartup(arguments, plainLines, errors);
-  std::cout << plainLines.str() << std::flush;
-  std::cerr << errors.str() << std::flush;
+  StartupOutcome outcome = runStartup(arguments, std::cout, std::cerr);
+  std::cout.flush();
   if (!outcome.turn) return outcome.exitCode;
 
   if (!standardStreamsAreTerminals()) {
@@ -65,6 +61,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const RunEnd end = browse(*outcome.turn);
+  // A start-up that loaded the turn wrote the banner alone; a terminal without an
+  // alternate screen gets it written again.
+  std::ostringstream plainLines;
+  printBanner(plainLines);
   stopTerminal(plainLines.str());
   if (end.exitCode == 255 && end.signalNumber == 0) std::cout << "^C\n" << std::flush;
   if (!end.error.empty()) std::cerr << "Error: " << end.error << '\n';

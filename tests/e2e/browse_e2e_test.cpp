@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/bounded_text.hpp"
 #include "rules/text.hpp"
 #include "support/terminal_session.hpp"
 #include "turn_builder/demo_game.hpp"
@@ -170,6 +171,40 @@ TEST_F(DemoBrowse, SectionKeysInEveryFormAndUnknownSequencesIgnored) {
   EXPECT_EQ(highlightedMenuRow(captureScreen(session)), 11);
 }
 
+TEST_F(DemoBrowse, RecordKeysInEveryForm) {
+  browse();
+  const ResultData& result = *demo.result;
+  ASSERT_GE(result.shipCount, 3);
+  const auto shipName = [&](int number) {
+    std::string name =
+        trimName(fieldText(result.shipRecords[static_cast<std::size_t>(number - 1)].name)).str();
+    name.resize(20, ' ');
+    return name;
+  };
+  const auto box = [](const CapturedScreen& screen) { return cellsText(screen, 35, 7, 20); };
+  EXPECT_EQ(box(captureScreen(session)), shipName(1));
+  struct Step {
+    std::string bytes;  // empty: the tmux key name
+    const char* keyName;
+    int ship;
+  };
+  const int last = result.shipCount;
+  const Step steps[] = {
+      {"", "Right", 2},      {"\x1b[C", "", 3},        {"\x1bOD", "", 2},     {"", "End", last},
+      {"", "Right", last},   {"\x1b[D", "", last - 1}, {"", "Home", 1},       {"", "Left", 1},
+      {"\x1b[4~", "", last}, {"\x1b[1~", "", 1},       {"\x1b[8~", "", last}, {"\x1b[7~", "", 1},
+      {"\x1b[F", "", last},  {"\x1b[H", "", 1},        {"\x1bOF", "", last},  {"\x1bOH", "", 1},
+  };
+  for (const Step& step : steps) {
+    const CapturedScreen screen =
+        step.bytes.empty() ? after({step.keyName}) : afterBytes(step.bytes);
+    EXPECT_EQ(box(screen), shipName(step.ship)) << step.keyName << " " << step.bytes.substr(1);
+  }
+  // Each section keeps its record.
+  after({"Right", "Right", "Down", "Up"});
+  EXPECT_EQ(box(captureScreen(session)), shipName(3));
+}
+
 TEST_F(DemoBrowse, EscGivesBackTheEarlierScreen) {
   browse();
   sendKeys(session, {"Down", "Right", "Escape"});
@@ -192,6 +227,20 @@ TEST_F(DemoBrowse, CtrlCEndsWith255AndLeavesAUsableTerminal) {
   EXPECT_EQ(captureText(session).find(title), std::string::npos);
   EXPECT_EQ(paneValue(session, "#{alternate_on}"), "0");
   EXPECT_EQ(paneValue(session, "#{cursor_flag}"), "1");
+}
+
+TEST_F(DemoBrowse, CtrlCWhileLoadingEndsWith255) {
+  SessionOptions options;
+  options.directory = game.path;
+  // Opening a pipe for the star chart waits for a writer: the load stands still.
+  options.command = "mkfifo chart.pipe; " + shellQuoted(QUELLMAR_BINARY) +
+                    " turn1.rst chart.pipe; echo \"[exit $?]\"; exec sleep 600";
+  ASSERT_TRUE(startSession(session, options));
+  ASSERT_TRUE(waitForText(session, "Quellmar 1.02"));
+  sendKeys(session, {"C-c"});
+  EXPECT_EQ(reportedExit(session), 255);
+  EXPECT_NE(captureText(session).find("\nQuellmar 1.02\n\n^C\n[exit 255]"), std::string::npos)
+      << captureText(session);
 }
 
 TEST_F(DemoBrowse, SignalsFromOutsideRestoreAndEndAsTheSignalWould) {
@@ -274,6 +323,25 @@ TEST_F(DemoBrowse, NoTerminalIsAnError) {
   EXPECT_NE(output.find("Error: "), std::string::npos) << output;
   EXPECT_NE(output.find("terminal"), std::string::npos) << output;
   EXPECT_EQ(output.find('\x1b'), std::string::npos);
+}
+
+TEST_F(DemoBrowse, UnusableTerminalTypesAreAnError) {
+  struct Case {
+    std::string term;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"no-such-terminal", "Error: cannot use the terminal type \"no-such-terminal\""},
+      {"dumb", "Error: the terminal type \"dumb\" cannot place the cursor"},
+  };
+  for (const Case& c : cases) {
+    TerminalSession typed;
+    ASSERT_TRUE(startBrowsing(typed, game.path, {"LANG=C.UTF-8", "TERM=" + c.term}));
+    EXPECT_EQ(reportedExit(typed), 1) << c.term;
+    EXPECT_NE(captureText(typed).find("Quellmar 1.02\n\n" + c.report + "\n[exit 1]"),
+              std::string::npos)
+        << captureText(typed);
+  }
 }
 
 TEST_F(DemoBrowse, ControlBytesFromTheFileNeverReachTheTerminal) {

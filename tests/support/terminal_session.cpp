@@ -234,6 +234,18 @@ std::string rowText(const CapturedScreen& screen, int row) {
   return text;
 }
 
+std::string cellsText(const CapturedScreen& screen, int column, int row, int length) {
+  std::string text;
+  if (row < 1 || row > static_cast<int>(screen.rows.size())) return std::string(length, ' ');
+  const auto& cells = screen.rows[static_cast<std::size_t>(row - 1)];
+  for (int c = column; c < column + length; ++c) {
+    text += c >= 1 && c <= static_cast<int>(cells.size())
+                ? cells[static_cast<std::size_t>(c - 1)].glyph
+                : std::string(" ");
+  }
+  return text;
+}
+
 int attributeAt(const CapturedScreen& screen, int column, int row) {
   if (row < 1 || row > static_cast<int>(screen.rows.size())) return -1;
   const auto& cells = screen.rows[static_cast<std::size_t>(row - 1)];

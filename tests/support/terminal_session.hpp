@@ -66,6 +66,9 @@ std::string captureText(const TerminalSession& session);
 CapturedScreen captureScreen(const TerminalSession& session);
 // A row's glyphs, 1-based, as UTF-8 text; blanks kept.
 std::string rowText(const CapturedScreen& screen, int row);
+// The glyphs of `length` cells of a row from a column (1-based), as UTF-8 text;
+// cells beyond the captured end of the row read as blanks.
+std::string cellsText(const CapturedScreen& screen, int column, int row, int length);
 // The PC attribute of a cell (foreground + 16 x background), -1 for defaults.
 int attributeAt(const CapturedScreen& screen, int column, int row);
 
