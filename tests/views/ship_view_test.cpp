@@ -223,6 +223,7 @@ TEST(ShipView, StarChartFillsInBothLocationLines) {
   EXPECT_EQ(page.left(10), "Destination: (1190,1340), 10 LY from Quenby's Rest");
   EXPECT_EQ(page.left(11), "Speed:       Warp 7");
   EXPECT_EQ(page.left(12), "");
+  EXPECT_EQ(page.keys.looks, 2);  // one look before each search, none during one
   EXPECT_EQ(page.cargo(9), "   15 Torpedos");
   EXPECT_EQ(page.screen.window, (TextWindow{3, 13, 80, 24}));
   EXPECT_EQ(page.screen.colours, attributeOf(2, 0));

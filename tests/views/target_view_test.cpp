@@ -97,6 +97,7 @@ TEST(TargetView, StarChartFillsInTheLocationUnlessAKeyIsWaiting) {
   page.show();
   EXPECT_EQ(page.line(7), "Location: (1500,1600), 10 LY from Tolland");
   EXPECT_EQ(page.line(8), "Course:   90\xF8");
+  EXPECT_EQ(page.keys.looks, 1);
 
   TargetPage busy;
   busy.settings.useXyplan = true;
