@@ -38,5 +38,10 @@ int main(int argc, char** argv) {
   const quellmar::LoadedTurn& turn = *outcome.turn;
   quellmar::writeExport(std::cout, turn.result, turn.reference, turn.settings, request.format);
   std::cout.flush();
-  return std::cout ? 0 : 1;
+  if (!std::cout) {
+    // A full disk or a closed pipe must not pass for a complete export.
+    std::cerr << "Error: cannot write to standard output\n";
+    return 1;
+  }
+  return 0;
 }

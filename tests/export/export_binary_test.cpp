@@ -260,6 +260,19 @@ TEST(ExportFailures, OwnOptionsReportedBeforeAnyFileIsRead) {
   EXPECT_EQ(usage.out.rfind("Usage: quellmar-export <rst-file>", 0), 0u) << usage.out;
 }
 
+// A turn that cannot be written out whole is a failure, not a success.
+TEST(ExportFailures, OutputThatCannotBeWrittenEndsWithExitCode1) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  GameDirectory dir;
+  dir.writeDemo();
+  const std::string command =
+      std::string("'") + QUELLMAR_EXPORT_BINARY + "' turn1.rst </dev/null >/dev/full 2>stderr.txt";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(fileText(dir.path / "stderr.txt"), "Error: cannot write to standard output\n");
+}
+
 // Reference files written in lower case, as a DOS machine may leave them, are
 // found as the viewer finds them.
 TEST(ExportLoading, FindsReferenceFilesWhateverTheirCase) {
