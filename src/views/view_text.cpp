@@ -1,5 +1,7 @@
 #include "views/view_text.hpp"
 
+#include <algorithm>
+
 #include "data/reference_lookup.hpp"
 #include "rules/text.hpp"
 
@@ -22,6 +24,22 @@ void writePointValues(TextScreen& screen, std::int64_t score, std::int64_t used)
   putText(screen, BoundedText("ptScore: ") + numberText(score), 45, 25, colour::white,
           colour::green);
   putText(screen, BoundedText("used: ") + numberText(used), 65, 25, colour::white, colour::green);
+}
+
+BoundedText rightAligned(const BoundedText& text, std::size_t width) {
+  BoundedText padded;
+  for (std::size_t k = text.size(); k < width; ++k) padded.append(' ');
+  return padded + text;
+}
+
+void writeCells(TextScreen& screen, std::string_view text) {
+  const int room = screen.window.right - screen.cursorX + 1;
+  const int count = std::min(static_cast<int>(text.size()), std::max(room, 0));
+  for (int k = 0; k < count; ++k) {
+    cellAt(screen, screen.cursorX + k, screen.cursorY) =
+        Cell{static_cast<std::uint8_t>(text[static_cast<std::size_t>(k)]), screen.colours};
+  }
+  screen.cursorX = std::min(screen.cursorX + count, screen.window.right);
 }
 
 }  // namespace quellmar

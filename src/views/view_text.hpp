@@ -34,4 +34,13 @@ void writeRecordName(TextScreen& screen, std::string_view name);
 // column 65, both on row 25, white on green.
 void writePointValues(TextScreen& screen, std::int64_t score, std::int64_t used);
 
+// The text after as many blanks as it falls short of `width`; a longer text whole.
+BoundedText rightAligned(const BoundedText& text, std::size_t width);
+
+// Writes the text at the cursor in the current colours, each byte as the cell's
+// character: a byte from a file is never obeyed as a control, never wraps and
+// never scrolls; what passes the window's right edge is cut. The cursor moves on
+// past the text, at most to the window's right column.
+void writeCells(TextScreen& screen, std::string_view text);
+
 }  // namespace quellmar
