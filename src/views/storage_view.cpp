@@ -25,30 +25,20 @@ void checkSeparator(TextScreen& screen, StorageLayout& layout) {
   layout.rowAtSeparator = layout.row;
 }
 
-template <typename Spec, std::size_t N, typename Find>
-void placeList(const ViewContext& view, StorageLayout& layout,
-               const std::array<std::uint16_t, N>& storage, Find find) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (storage[i] == 0) continue;
-    const auto type = static_cast<std::uint32_t>(i + 1);
-    const Spec* spec = find(view.reference, type);
-    const BoundedText entry =
-        wordText(storage[i]) + " " + nameOrMarker(spec != nullptr ? &spec->name : nullptr, type);
-    placeStorageEntry(view.screen, layout, entry);
-  }
+// The name field of a table entry found by a checked lookup, or the marker.
+template <typename Entry>
+BoundedText nameOf(const Entry* entry, std::uint32_t key) {
+  return nameOrMarker(entry != nullptr ? &entry->name : nullptr, key);
 }
 
-// Slot i holds the hull that the player of the turn lists in slot i, whoever owns
-// the base. An unknown player gives hull 0, shown, like an unknown hull, as a marker.
-void placeHulls(const ViewContext& view, StorageLayout& layout, const StarbaseRecord& base) {
-  const HullSlots* slots = findHullSlots(view.reference, view.result.turnInfo.player);
-  for (std::size_t i = 0; i < base.hullStorage.size(); ++i) {
-    if (base.hullStorage[i] == 0) continue;
-    const std::uint16_t hullType = slots != nullptr ? (*slots)[i] : 0;
-    const HullSpec* hull = findHull(view.reference, hullType);
-    const BoundedText entry = wordText(base.hullStorage[i]) + " " +
-                              nameOrMarker(hull != nullptr ? &hull->name : nullptr, hullType);
-    placeStorageEntry(view.screen, layout, entry);
+// One entry per stocked element i (1-based): the count, a blank and name(i).
+template <std::size_t N, typename Name>
+void placeList(TextScreen& screen, StorageLayout& layout,
+               const std::array<std::uint16_t, N>& storage, Name name) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (storage[i] == 0) continue;
+    placeStorageEntry(screen, layout,
+                      wordText(storage[i]) + " " + name(static_cast<std::uint32_t>(i + 1)));
   }
 }
 
@@ -78,14 +68,25 @@ void showStorageView(const ViewContext& view, std::uint16_t& recordNumber) {
   clearWindow(screen);
   writeText(screen, "Starbase storage:");
   writeLine(screen);
+  const ReferenceData& ref = view.reference;
+  // Hull slot i holds the hull that the player of the turn lists in slot i, whoever
+  // owns the base. An unknown player gives hull 0, shown, like any unknown hull,
+  // as a marker with its count.
+  const HullSlots* slots = findHullSlots(ref, result.turnInfo.player);
   StorageLayout layout;
-  placeHulls(view, layout, base);
+  placeList(screen, layout, base.hullStorage, [&](std::uint32_t slot) {
+    const std::uint16_t hull = slots != nullptr ? (*slots)[slot - 1] : 0;
+    return nameOf(findHull(ref, hull), hull);
+  });
   checkSeparator(screen, layout);
-  placeList<EngineSpec>(view, layout, base.engineStorage, findEngine);
+  placeList(screen, layout, base.engineStorage,
+            [&](std::uint32_t type) { return nameOf(findEngine(ref, type), type); });
   checkSeparator(screen, layout);
-  placeList<BeamSpec>(view, layout, base.beamStorage, findBeam);
+  placeList(screen, layout, base.beamStorage,
+            [&](std::uint32_t type) { return nameOf(findBeam(ref, type), type); });
   checkSeparator(screen, layout);
-  placeList<TorpSpec>(view, layout, base.torpedoStorage, findTorpedo);
+  placeList(screen, layout, base.torpedoStorage,
+            [&](std::uint32_t type) { return nameOf(findTorpedo(ref, type), type); });
   setWindow(screen, 3, 13, 78, 24);
 
   view.keyboard.waitUntilKeyWaiting();
