@@ -313,6 +313,18 @@ void waitUntilQueued(const TextScreen& screen) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// curses keeps a block it allocated when newterm fails on an unknown terminal type;
+// it is not ours to free, and the program ends right after.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:new_prescr\n";
+}
+// The list of suppressions used would end up on the player's terminal.
+extern "C" const char* __asan_default_options() {
+  return "print_suppressions=0";
+}
+#endif
+
 void installStartupInterrupt() {
   struct sigaction action {};
   action.sa_sigaction = onStartupInterrupt;

@@ -67,6 +67,18 @@ std::string countField(int count) {
   return std::string(text.size() < 5 ? 5 - text.size() : 0, ' ') + text;
 }
 
+// The whole captured screen, glyphs and colours, for comparing two states.
+std::string rowsOf(const CapturedScreen& screen) {
+  std::string all;
+  for (int row = 1; row <= static_cast<int>(screen.rows.size()); ++row) {
+    all += rowText(screen, row) + "\n";
+    for (int column = 1; column <= 80; ++column)
+      all += std::to_string(attributeAt(screen, column, row)) + ",";
+    all += "\n";
+  }
+  return all;
+}
+
 struct DemoBrowse : ::testing::Test {
   GameDirectory game;
   builder::DemoGame demo = builder::makeDemoGame();
@@ -203,6 +215,29 @@ TEST_F(DemoBrowse, RecordKeysInEveryForm) {
   // Each section keeps its record.
   after({"Right", "Right", "Down", "Up"});
   EXPECT_EQ(box(captureScreen(session)), shipName(3));
+}
+
+TEST_F(DemoBrowse, StoragePageAndMessagePages) {
+  browse();
+  ASSERT_GE(demo.result->starbaseCount, 1);
+  const std::string starbase = rowsOf(after({"Down", "Down"}));
+  const std::string storage = rowsOf(after({"S"}));
+  EXPECT_NE(storage, starbase);
+  // The key that ends the storage page acts as a browse key: Left at the first base.
+  EXPECT_EQ(rowsOf(after({"Left"})), starbase);
+  EXPECT_EQ(rowsOf(after({"s"})), storage);
+  EXPECT_EQ(highlightedMenuRow(afterBytes("\x1b[A")), 6);  // Up ends it and moves up
+
+  const std::string firstPage = rowsOf(after({"Down", "Down", "Down"}));
+  EXPECT_EQ(highlightedMenuRow(captureScreen(session)), 9);
+  EXPECT_EQ(rowsOf(after({"PageUp"})), firstPage);  // already page 0
+  after({"PageDown"});
+  EXPECT_EQ(rowsOf(afterBytes("\x1b[5~")), firstPage);
+  for (int k = 0; k < 12; ++k) sendBytes(session, "\x1b[6~");
+  after({"PageDown"});  // thirteen in all: the page stops at 10
+  EXPECT_EQ(paneValue(session, "#{pane_dead}"), "0");
+  for (int k = 0; k < 10; ++k) sendKeys(session, {"PageUp"});
+  EXPECT_EQ(rowsOf(after({"Left"})), firstPage);
 }
 
 TEST_F(DemoBrowse, EscGivesBackTheEarlierScreen) {
