@@ -18,8 +18,8 @@ BoundedText numberIn(std::int64_t value, std::size_t width) {
 }
 
 void writeHeaderRow(TextScreen& screen) {
-  writeCells(screen, BoundedText(" ") + rightAligned("Race", 20) + columnBar + "Planets" +
-                         columnBar + rightAligned("Bases", 6) + columnBar + "Warships" + columnBar +
+  writeCells(screen, BoundedText(" Race                ") + columnBar + "Planets" + columnBar +
+                         rightAligned("Bases", 6) + columnBar + "Warships" + columnBar +
                          "Freighters" + columnBar + rightAligned("Score", 7));
 }
 
