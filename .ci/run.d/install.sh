@@ -44,6 +44,7 @@ if ((!quick)); then
 fi
 
 programs=(quellmar quellmar-export)
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 
 # The exact list of files a prefix receives, relative to it.
 expected_files() {
@@ -84,6 +85,7 @@ if command -v groff >/dev/null; then
     warnings="$(groff -man -ww -z -Tutf8 "$page" 2>&1)" || fail "groff failed on $program.1"
     [[ -z "$warnings" ]] || fail "$program.1: $warnings"
     grep -qF "${program//-/\\-} \\- " "$page" || fail "$program.1 is not the page of $program"
+    grep -q "^\.TH .* \"Quellmar $version\" " "$page" || fail "$program.1 is not the page of version $version"
   done
 else
   echo "note: no groff here, the pages are not rendered"
