@@ -173,6 +173,26 @@ TEST(ShipView, ArmamentLinesAndTheAmmunitionLine) {
   }
 }
 
+// The record's name is trimmed for the box; the friendly code and the parts' names
+// are written whole, NULs and what follows them included, so nothing shifts.
+TEST(ShipView, NameInTheBoxIsTrimmedAndStoredFieldsAreWrittenWhole) {
+  using namespace std::string_literals;
+  ShipPage page;
+  ReferenceData& ref = *page.reference;
+  ref.hullSpecs[4].name = chars<30>("Larkspur\0spare"s, '\0');
+  ref.beamSpecs[2].name = chars<20>("Ion\0Lance"s, '\0');
+  ref.torpSpecs[1].name = chars<20>("Spark\0old"s, '\0');
+  page.ship().name = chars<20>("Keel\0of Rust"s);
+  page.ship().friendlyCode = {'\0', 'k', ' '};
+  page.show();
+  const TextScreen& screen = page.screen;
+  EXPECT_EQ(screenText(screen, 35, 7, 20), "Keel" + std::string(16, ' '));
+  EXPECT_EQ(screenText(screen, 3, 15, 40), "Friendly Code: \0k      Mission: Tow <12>"s);
+  EXPECT_EQ(screenText(screen, 18, 14, 30), "Larkspur\0spare"s + std::string(16, '\0'));
+  EXPECT_EQ(screenText(screen, 23, 18, 20), "Ion\0Lance"s + std::string(11, '\0'));
+  EXPECT_EQ(screenText(screen, 23, 19, 20), "Spark\0old"s + std::string(11, '\0'));
+}
+
 TEST(ShipView, LongMissionTextIsCoveredByTheCargoColumn) {
   ShipPage page;
   page.ship().mission = 65535;

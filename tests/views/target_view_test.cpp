@@ -91,6 +91,20 @@ TEST(TargetView, OwnerAndCourseTexts) {
   }
 }
 
+// The name in the box is trimmed; the race and hull names are written whole.
+TEST(TargetView, NameInTheBoxIsTrimmedAndStoredNamesAreWrittenWhole) {
+  using namespace std::string_literals;
+  TargetPage page;
+  page.reference->raceShortNames[1] = chars<20>("Fenward\0League"s, '\0');
+  page.reference->hullSpecs[16].name = chars<30>("Mossback\0Ore"s, '\0');
+  page.target().name = chars<20>("Grey\0Heron"s);
+  page.show();
+  const TextScreen& screen = page.screen;
+  EXPECT_EQ(screenText(screen, 35, 7, 20), "Grey" + std::string(16, ' '));
+  EXPECT_EQ(screenText(screen, 3, 14, 27), "Owner: Fenward\0League"s + std::string(6, '\0'));
+  EXPECT_EQ(screenText(screen, 3, 15, 37), "Hull:  Mossback\0Ore"s + std::string(18, '\0'));
+}
+
 TEST(TargetView, StarChartFillsInTheLocationUnlessAKeyIsWaiting) {
   TargetPage page;
   page.settings.useXyplan = true;
