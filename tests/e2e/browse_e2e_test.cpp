@@ -322,22 +322,26 @@ TEST_F(DemoBrowse, OtherTerminalTypesAndLocales) {
   struct Case {
     const char* term;
     const char* lang;
-    const char* separatorStart;  // how the separator's first cells read
-    bool reprintsEarlierLines;   // no alternate screen: the lines are written again
+    bool reprintsEarlierLines;  // no alternate screen: our lines are written again
+    int highlight;              // the menu bar's colours as captured; -1: no colour
   };
   const Case cases[] = {
-      {"xterm", "C.UTF-8", "├──", false},   {"xterm-256color", "C.UTF-8", "├──", false},
-      {"vt100", "C.UTF-8", "├──", true},    {"linux", "C.UTF-8", "├──", true},
-      {"tmux-256color", "C", "├──", false},  // line drawing from the terminal's own set
+      {"xterm", "C.UTF-8", false, 15 + 16 * 4},  // 8 colours: bright as bold
+      {"xterm-256color", "C.UTF-8", false, 15 + 16 * 4},
+      {"vt100", "C.UTF-8", true, -1},
+      {"linux", "C.UTF-8", true, 15 + 16 * 4},
+      {"tmux-256color", "C", false, 15 + 16 * 4},  // line drawing from the terminal's own set
   };
   for (const Case& c : cases) {
     TerminalSession typed;
     ASSERT_TRUE(startBrowsing(typed, game.path,
                               {std::string("LANG=") + c.lang, std::string("TERM=") + c.term}));
     ASSERT_TRUE(waitForText(typed, title)) << c.term << "\n" << captureText(typed);
-    EXPECT_EQ(rowText(captureScreen(typed), 12).substr(0, std::string(c.separatorStart).size()),
-              c.separatorStart)
-        << c.term << " " << c.lang;
+    const CapturedScreen screen = captureScreen(typed);
+    EXPECT_EQ(cellsText(screen, 1, 12, 3), "├──") << c.term << " " << c.lang;
+    EXPECT_EQ(cellsText(screen, 80, 12, 1), "┤") << c.term << " " << c.lang;
+    EXPECT_EQ(cellsText(screen, 43, 6, 3), "[↑]") << c.term << " " << c.lang;
+    EXPECT_EQ(attributeAt(screen, 2, 5), c.highlight) << c.term;
     sendKeys(typed, {"Down", "Escape"});
     EXPECT_EQ(reportedExit(typed), 0) << c.term;
     const std::string text = captureText(typed);
