@@ -141,8 +141,8 @@ done
 
 # Readline itself, in a real terminal, with the completion loaded the way a
 # player's shell loads it: bash-completion finds each program's own file under
-# ~/.local on first use. A name with a blank comes back quoted; a section name is
-# completed whole.
+# ~/.local on first use. A name with a blank comes back quoted, also after an
+# opening quote; a section name is completed whole.
 if command -v tmux >/dev/null; then
   tmux_() { tmux -f /dev/null -L "$socket" "$@"; }
   # Polls the screen until its text holds the wanted line.
@@ -171,6 +171,8 @@ if command -v tmux >/dev/null; then
   await_line 'quellmar-export turn3.rst --csv ships'
   tmux_ send-keys C-u 'quellmar my' Tab
   await_line 'quellmar my\ turn.rst'
+  tmux_ send-keys C-u 'quellmar turn3.rst "my t' Tab
+  await_line 'quellmar turn3.rst "my turn.rst"'
 else
   echo "note: no tmux here, completion is not tried in a terminal"
 fi
