@@ -1,5 +1,6 @@
 // The export of a full-capacity turn (500 of every record, 100 messages of 860
-// bytes, 100 combat records), beside its floor: streaming the same bytes out.
+// bytes, 100 combat records), with the star chart's 1500 nearest-planet searches
+// and without them, beside its floor: the same bytes copied once and streamed out.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -35,8 +36,9 @@ std::string exportText(quellmar::ExportFormat format) {
   return out.str();
 }
 
-void exportFullTurn(benchmark::State& state, quellmar::ExportFormat format) {
-  const quellmar::StartupSettings settings;
+void exportFullTurn(benchmark::State& state, quellmar::ExportFormat format, bool useXyplan) {
+  quellmar::StartupSettings settings;
+  settings.useXyplan = useXyplan;
   std::size_t bytes = 0;
   for (auto _ : state) {
     CountingBuffer buffer;
@@ -63,11 +65,13 @@ void streamSameBytes(benchmark::State& state, quellmar::ExportFormat format) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-BENCHMARK_CAPTURE(exportFullTurn, json, quellmar::ExportFormat::json)
+BENCHMARK_CAPTURE(exportFullTurn, json, quellmar::ExportFormat::json, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportFullTurn, json_ignore, quellmar::ExportFormat::json, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(streamSameBytes, json, quellmar::ExportFormat::json)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(exportFullTurn, ships_csv, quellmar::ExportFormat::shipsCsv)
+BENCHMARK_CAPTURE(exportFullTurn, ships_csv, quellmar::ExportFormat::shipsCsv, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(streamSameBytes, ships_csv, quellmar::ExportFormat::shipsCsv)
     ->Unit(benchmark::kMillisecond);

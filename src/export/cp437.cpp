@@ -54,6 +54,10 @@ char32_t cp437CodePoint(std::uint8_t byte) {
 }
 
 std::string utf8FromCp437(std::string_view bytes) {
+  // Most names are printable ASCII, which is the same in both.
+  bool ascii = true;
+  for (char c : bytes) ascii = ascii && c >= ' ' && c < 127;
+  if (ascii) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (char c : bytes) appendUtf8(out, cp437CodePoint(static_cast<std::uint8_t>(c)));

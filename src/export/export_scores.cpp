@@ -1,5 +1,9 @@
-// The score table of all races and the player's own point totals.
+// The score table of all races, with each race's score and its rank as the table
+// sorted by score ranks it, and the player's own point totals.
+#include <algorithm>
+
 #include "export/export_sections.hpp"
+#include "rules/score_table.hpp"
 
 namespace quellmar {
 
@@ -7,6 +11,8 @@ template <typename Sink>
 void writeScoreRow(Sink& sink, const ExportContext& turn, std::uint32_t race) {
   const TurnInfo& info = turn.result.turnInfo;
   const ScoreEntry& row = info.scores[race - 1];
+  const auto ranking = scoreRanking(info);
+  const auto place = std::find(ranking.begin(), ranking.end(), race);
   openObject(sink, {});
   putNumber(sink, "race", race);
   putText(sink, "name", raceNameText(turn.reference, race));
@@ -15,6 +21,8 @@ void writeScoreRow(Sink& sink, const ExportContext& turn, std::uint32_t race) {
   putNumber(sink, "bases", row.bases);
   putNumber(sink, "warships", row.warships);
   putNumber(sink, "freighters", row.freighters);
+  putNumber(sink, "score", raceScore(row));
+  putNumber(sink, "rank", place - ranking.begin() + 1);
   closeObject(sink);
 }
 
@@ -23,6 +31,12 @@ void writeScores(JsonSink& sink, const ExportContext& turn) {
   openList(sink, "races");
   for (std::uint32_t race = 1; race <= raceCount; ++race) writeScoreRow(sink, turn, race);
   closeList(sink);
+  const PointTotals totals = pointTotals(turn.result, turn.reference);
+  openObject(sink, "ptScores");
+  putNumber(sink, "planets", totals.planets);
+  putNumber(sink, "freighters", totals.freighters);
+  putNumber(sink, "warships", totals.warships);
+  closeObject(sink);
   closeObject(sink);
 }
 

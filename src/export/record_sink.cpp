@@ -34,13 +34,19 @@ void appendString(std::string& text, std::string_view utf8) {
   text += nlohmann::json(utf8).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// A line end and the indentation of the current depth, two blanks a level.
+void newLine(JsonSink& sink) {
+  static constexpr std::string_view indentation =
+      "\n                                ";  // 2 x maxDepth blanks
+  sink.text.append(indentation.substr(0, 1 + 2 * sink.depth));
+}
+
 // The comma before every item but the first, its line and indentation, and its key.
 void beginItem(JsonSink& sink, std::string_view key) {
   if (sink.depth > 0) {
     if (sink.hasItems[sink.depth - 1]) sink.text += ',';
     sink.hasItems[sink.depth - 1] = true;
-    sink.text += '\n';
-    sink.text.append(2 * sink.depth, ' ');
+    newLine(sink);
   }
   if (!key.empty()) {
     // Keys are this program's own plain names: nothing in them needs escaping.
@@ -60,8 +66,7 @@ void open(JsonSink& sink, std::string_view key, char bracket) {
 void close(JsonSink& sink, char bracket) {
   if (sink.depth == 0) return;
   if (sink.hasItems[--sink.depth]) {
-    sink.text += '\n';
-    sink.text.append(2 * sink.depth, ' ');
+    newLine(sink);
   }
   sink.text += bracket;
 }
