@@ -278,8 +278,9 @@ TEST_F(DemoBrowse, CtrlCWhileLoadingEndsWith255) {
       << captureText(session);
 }
 
-TEST_F(DemoBrowse, SignalsFromOutsideRestoreAndEndAsTheSignalWould) {
-  for (int signalNumber : {15, 1, 2}) {
+TEST_F(DemoBrowse, SignalsAndCrashesRestoreAndEndAsTheSignalWould) {
+  // 11 and 6 stand for a crash: the terminal is given back before the signal's course.
+  for (int signalNumber : {15, 1, 2, 11, 6}) {
     TerminalSession signalled;
     ASSERT_TRUE(startBrowsing(signalled, game.path));
     ASSERT_TRUE(waitForText(signalled, title));
