@@ -47,7 +47,7 @@ void printUsage(std::ostream& out) {
          "\n";
 }
 
-void printError(std::ostream& err, const std::string& message) {
+void fatalError(std::ostream& err, const std::string& message) {
   err << "Error: " << message << '\n' << std::flush;
 }
 

@@ -20,7 +20,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 void printBanner(std::ostream& out);
 void printUsage(std::ostream& out);
-// "Error: " and the message on one line.
-void printError(std::ostream& err, const std::string& message);
+// "Error: " and the message on one line; the caller ends the run with exit code 1
+// (or 100 for a file that could not be read to its end).
+void fatalError(std::ostream& err, const std::string& message);
 
 }  // namespace quellmar

@@ -42,13 +42,13 @@ StartupOutcome runStartup(const std::vector<std::string>& arguments, std::ostrea
   }
   out.flush();
   if (line.action == CommandLine::Action::fail) {
-    printError(err, line.message);
+    fatalError(err, line.message);
     return {1, nullptr};
   }
   auto turn = std::make_unique<LoadedTurn>();
   turn->settings = std::move(line.settings);
   if (auto error = loadEverything(*turn)) {
-    printError(err, loadErrorText(*error));
+    fatalError(err, loadErrorText(*error));
     return {exitCodeOf(*error), nullptr};
   }
   return {0, std::move(turn)};
