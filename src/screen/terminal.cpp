@@ -347,6 +347,9 @@ bool startTerminal(std::string& problem) {
     const auto byte = static_cast<unsigned char>(*type);
     if (byte >= 0x20 && byte != 0x7F && !(byte >= 0x80 && byte < 0xA0)) typeName += *type;
   }
+  // Exported LINES and COLUMNS would hide the terminal's size and its resizing.
+  unsetenv("LINES");
+  unsetenv("COLUMNS");
   terminal.session = newterm(nullptr, stdout, stdin);
   if (terminal.session == nullptr) {
     problem = "cannot use the terminal type \"" + typeName + "\"";

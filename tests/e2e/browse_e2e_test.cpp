@@ -319,6 +319,14 @@ TEST_F(DemoBrowse, SmallTerminalShowsTheNoticeUntilResized) {
   EXPECT_EQ(reportedExit(session), 0);
 }
 
+TEST_F(DemoBrowse, ExportedSizeVariablesDoNotHideTheTerminalsSize) {
+  ASSERT_TRUE(startBrowsing(session, game.path,
+                            {"LANG=C.UTF-8", "TERM=tmux-256color", "LINES=20", "COLUMNS=70"}));
+  ASSERT_TRUE(waitForText(session, title)) << captureText(session);
+  resizeSession(session, 79, 25);
+  EXPECT_TRUE(waitForText(session, "79 x 25")) << captureText(session);
+}
+
 TEST_F(DemoBrowse, OtherTerminalTypesAndLocales) {
   struct Case {
     const char* term;
