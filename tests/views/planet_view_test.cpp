@@ -159,6 +159,36 @@ TEST_F(PlanetViewTest, ColonistAndNativeFieldsStandAtTheirWindowColumns) {
   EXPECT_EQ(natives.substr(41, 8), "calm    ");
 }
 
+// Each trend takes the planet's temperature with its own population's tax and
+// happiness: a mix-up of the two populations' fields shows in one of these rows.
+TEST_F(PlanetViewTest, EachTrendFromItsOwnPopulationsFields) {
+  struct Case {
+    std::uint16_t temperature, colonistHappiness, nativeHappiness;
+    const char* colonists;
+    const char* natives;
+  };
+  const Case cases[] = {
+      {50, 69, 70, "(=)", "(+)"},   // unhappy colonists, content natives
+      {50, 70, 69, "(+)", "(=)"},   // and the other way round
+      {10, 95, 95, "(=)", "(+)"},   // too cold for colonists, not for natives
+      {150, 95, 95, "(=)", "(-)"},  // natives shrink above 100 degrees
+      {100, 95, 95, "(=)", "(=)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.temperature << " degrees, happiness "
+                                      << c.colonistHappiness << " and " << c.nativeHappiness);
+    PlanetRecord planet = examplePlanet();
+    planet.temperature = c.temperature;
+    planet.colonistHappiness = c.colonistHappiness;
+    planet.nativeHappiness = c.nativeHappiness;
+    result.planetCount = 0;
+    addPlanet(planet);
+    draw();
+    EXPECT_EQ(screenText(screen, 22, rowOf(6), 3), c.colonists);
+    EXPECT_EQ(screenText(screen, 22, rowOf(7), 3), c.natives);
+  }
+}
+
 TEST_F(PlanetViewTest, NoOwnerNoNativesAndAnUnknownClimate) {
   PlanetRecord planet = examplePlanet();
   planet.owner = 0;

@@ -114,6 +114,20 @@ TEST_F(StarbaseViewTest, DamageAndItsPercentSignInRed) {
   EXPECT_EQ(screen.colours, green);
 }
 
+TEST_F(StarbaseViewTest, WordsAbove32767AreShownUnsigned) {
+  StarbaseRecord& base = addBase();
+  base.defense = 40000;
+  base.fighters = 65535;
+  base.damage = 32768;  // a signed reading would give a negative, undamaged-looking base
+  base.hullTech = 65535;
+  draw();
+  EXPECT_EQ(screenText(screen, 3, 16, 20), "Defense: 40000 (200)");
+  EXPECT_EQ(screenText(screen, 3, 17, 20), "Fighter: 65535 ( 60)");
+  EXPECT_EQ(screenText(screen, 3, 19, 15), "Damage: 32768 %");
+  EXPECT_EQ(attributesOf(screen, 11, 19, 7), std::string(7, red));
+  EXPECT_EQ(screenText(screen, 40, 14, 21), "  Hulls:        65535");
+}
+
 TEST_F(StarbaseViewTest, RecordNumberComesDownToTheLastBase) {
   for (int n = 1; n <= 4; ++n) addBase().planetId = static_cast<std::uint16_t>(100 + n);
   fixture.reference->planetNames[103] = chars<20>("Orrin Gate");
