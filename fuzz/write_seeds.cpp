@@ -1,0 +1,130 @@
+// quellmar-fuzz-seeds <directory>: writes a seed corpus per fuzz target into
+// <directory>/<target>/, every seed made by the turn builder from the demo game:
+// sound files, files broken in the ways the loaders must refuse, and key tours
+// that visit every section, page and the storage.
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "screen/keyboard.hpp"
+#include "support/program_input.hpp"
+#include "turn_builder/demo_game.hpp"
+#include "turn_builder/reference_files.hpp"
+#include "turn_builder/result_file.hpp"
+
+namespace {
+
+using namespace quellmar;
+using builder::FileBytes;
+using builder::Section;
+
+constexpr std::array<const char*, fuzzing::referenceFileCount> referenceNames = {
+    "PLANET.NM",    "XYPLAN.DAT",  "HULLSPEC.DAT", "BEAMSPEC.DAT",
+    "TORPSPEC.DAT", "ENGSPEC.DAT", "TRUEHULL.DAT", "RACE.NM"};
+
+void writeSeed(const std::filesystem::path& directory, const std::string& name,
+               const FileBytes& bytes) {
+  std::filesystem::create_directories(directory);
+  builder::writeFile(directory / name, bytes);
+}
+
+std::size_t at(Section section) {
+  return static_cast<std::size_t>(section);
+}
+
+// Turn files: the demo as it is, with its pieces moved, and broken.
+std::vector<std::pair<std::string, FileBytes>> resultSeeds(const builder::DemoGame& game) {
+  std::vector<std::pair<std::string, FileBytes>> seeds;
+  const auto add = [&](const std::string& name, const builder::ResultLayoutOptions& options) {
+    seeds.emplace_back(name, builder::buildResultFile(*game.result, options));
+  };
+  add("demo", game.layout);
+  builder::ResultLayoutOptions textsFirst;
+  textsFirst.messageTextsFirst = true;
+  add("texts-first", textsFirst);
+  const auto image = builder::buildResultImage(*game.result, game.layout);
+  builder::ResultLayoutOptions cut = game.layout;
+  cut.truncateAt = image.bytes.size() - 50;  // inside the last combat record
+  add("ends-in-combat", cut);
+  builder::ResultLayoutOptions beyond;
+  beyond.tableEntries[at(Section::targets)] = static_cast<std::int32_t>(image.bytes.size()) + 9;
+  add("section-beyond-end", beyond);
+  builder::ResultLayoutOptions zero;
+  zero.tableEntries[at(Section::turnInfo)] = 0;
+  add("section-at-zero", zero);
+  builder::ResultLayoutOptions tooMany;
+  tooMany.countOverrides[at(Section::messages)] = 101;
+  add("messages-above-capacity", tooMany);
+  builder::ResultLayoutOptions longText;
+  longText.messageTexts = {std::vector<std::uint8_t>(1200, 'A' + 13)};
+  longText.messageLengths = {std::nullopt, 65535};
+  add("message-lengths", longText);
+  auto empty = std::make_unique<ResultData>();
+  seeds.emplace_back("empty", builder::buildResultFile(*empty));
+  return seeds;
+}
+
+std::vector<std::uint8_t> keyTour() {
+  std::vector<std::uint8_t> keys;
+  const auto scanKey = [&](std::uint8_t code, int times = 1) {
+    for (int i = 0; i < times; ++i) keys.insert(keys.end(), {0, code});
+  };
+  for (int s = 1; s <= 7; ++s) {
+    scanKey(scan::right, 3);
+    scanKey(scan::end);
+    scanKey(scan::left);
+    if (s == 3) keys.insert(keys.end(), {'S', 's'});
+    if (s == 5) {
+      scanKey(scan::pageDown, 11);
+      scanKey(scan::pageUp, 2);
+    }
+    scanKey(scan::home);
+    scanKey(scan::down);
+  }
+  keys.push_back(escapeKey);
+  return keys;
+}
+
+void writeSeeds(const std::filesystem::path& root) {
+  const builder::DemoGame game = builder::makeDemoGame();
+  const auto referenceFiles = builder::buildReferenceFiles(*game.reference);
+  std::array<FileBytes, fuzzing::referenceFileCount> files;
+  for (std::size_t n = 0; n < files.size(); ++n) {
+    files[n] = referenceFiles.at(referenceNames[n]);
+    writeSeed(root / "reference", referenceNames[n], files[n]);
+  }
+  const auto results = resultSeeds(game);
+  for (const auto& [name, bytes] : results) writeSeed(root / "rst", name + ".rst", bytes);
+
+  const FileBytes& demo = results.front().second;
+  const std::vector<std::uint8_t> tour = keyTour();
+  using namespace fuzzing;
+  writeSeed(root / "program", "tour", joinProgramInput(useStarChartFlag, files, demo, tour));
+  writeSeed(root / "program", "tour-ignore", joinProgramInput(0, files, demo, tour));
+  writeSeed(root / "program", "tour-keys-waiting",
+            joinProgramInput(useStarChartFlag | keysWaitingFlag, files, demo, tour));
+  writeSeed(root / "program", "texts-first",
+            joinProgramInput(useStarChartFlag, files, results[1].second, tour));
+  writeSeed(root / "program", "empty-turn",
+            joinProgramInput(useStarChartFlag, files, results.back().second, tour));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: quellmar-fuzz-seeds <directory>\n";
+    return 2;
+  }
+  try {
+    writeSeeds(argv[1]);
+  } catch (const std::exception& error) {
+    std::cerr << "quellmar-fuzz-seeds: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
