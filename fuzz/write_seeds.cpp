@@ -103,14 +103,22 @@ void writeSeeds(const std::filesystem::path& root) {
   const FileBytes& demo = results.front().second;
   const std::vector<std::uint8_t> tour = keyTour();
   using namespace fuzzing;
-  writeSeed(root / "program", "tour", joinProgramInput(useStarChartFlag, files, demo, tour));
-  writeSeed(root / "program", "tour-ignore", joinProgramInput(0, files, demo, tour));
-  writeSeed(root / "program", "tour-keys-waiting",
-            joinProgramInput(useStarChartFlag | keysWaitingFlag, files, demo, tour));
-  writeSeed(root / "program", "texts-first",
-            joinProgramInput(useStarChartFlag, files, results[1].second, tour));
-  writeSeed(root / "program", "empty-turn",
-            joinProgramInput(useStarChartFlag, files, results.back().second, tour));
+  // The whole program and the exporter split their input alike.
+  for (const char* target : {"program", "export"}) {
+    const std::filesystem::path directory = root / target;
+    writeSeed(directory, "tour", joinProgramInput(useStarChartFlag, files, demo, tour));
+    writeSeed(directory, "tour-ignore", joinProgramInput(0, files, demo, tour));
+    writeSeed(directory, "tour-keys-waiting",
+              joinProgramInput(useStarChartFlag | keysWaitingFlag, files, demo, tour));
+    writeSeed(directory, "texts-first",
+              joinProgramInput(useStarChartFlag, files, results[1].second, tour));
+    writeSeed(directory, "empty-turn",
+              joinProgramInput(useStarChartFlag, files, results.back().second, tour));
+  }
+  // The exporter takes its format from the first key byte.
+  for (std::uint8_t format = 1; format < 6; ++format)
+    writeSeed(root / "export", "format-" + std::to_string(format),
+              joinProgramInput(useStarChartFlag, files, demo, {format}));
 }
 
 }  // namespace

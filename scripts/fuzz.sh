@@ -55,7 +55,11 @@ mkdir -p "$build/artifacts" "$build/logs"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
-targets="${FUZZ_TARGETS:-$(cd "$build/fuzz" && ls fuzz_* | sed 's/^fuzz_//' | tr '\n' ' ')}"
+# Every fuzz/<name>_fuzzer.cpp that this build could make (the exporter needs its library).
+all_targets=$(cd "$root/fuzz" && for source in *_fuzzer.cpp; do
+  if [[ -x "$build/fuzz/fuzz_${source%_fuzzer.cpp}" ]]; then echo "${source%_fuzzer.cpp}"; fi
+done | tr '\n' ' ')
+targets="${FUZZ_TARGETS:-$all_targets}"
 failed=()
 for target in $targets; do
   binary="$build/fuzz/fuzz_$target"

@@ -55,8 +55,8 @@ inline SessionOptions wrappedRun(const std::string& directory, const std::string
                                  const std::string& program = QUELLMAR_BINARY) {
   SessionOptions options;
   options.directory = directory;
-  options.command = "stty -g > stty.before; echo '" + std::string(beforeRunLine) + "'; " +
-                    program + " " + arguments + "; echo $? > status; stty -g > stty.after";
+  options.command = "stty -g > stty.before; echo '" + std::string(beforeRunLine) + "'; " + program +
+                    " " + arguments + "; echo $? > status; stty -g > stty.after";
   return options;
 }
 

@@ -15,13 +15,15 @@ namespace {
 struct ExitCase {
   const char* name;
   int columns, rows;
-  const char* shownFirst;          // waited for before the keys
-  std::vector<std::string> keys;   // tmux key names, sent one by one
+  const char* shownFirst;         // waited for before the keys
+  std::vector<std::string> keys;  // tmux key names, sent one by one
   std::function<void(const TerminalSession&)> end;
-  int expectedStatus;              // as the shell reports it: 128 + n for signal n
+  int expectedStatus;  // as the shell reports it: 128 + n for signal n
 };
 
-void press(const TerminalSession& session, const char* key) { sendKeys(session, {key}); }
+void press(const TerminalSession& session, const char* key) {
+  sendKeys(session, {key});
+}
 
 void sendSignal(const TerminalSession& session, int signalNumber) {
   const int pid = programPid(session);
@@ -31,22 +33,51 @@ void sendSignal(const TerminalSession& session, int signalNumber) {
 
 const std::vector<ExitCase>& exitCases() {
   static const std::vector<ExitCase> cases = {
-      {"Escape", 80, 25, "[Esc] Exit", {"Down", "Right"},
-       [](const TerminalSession& s) { press(s, "Escape"); }, 0},
-      {"CtrlCWhileBrowsing", 80, 25, "[Esc] Exit", {"Right"},
-       [](const TerminalSession& s) { press(s, "C-c"); }, 255},
-      {"CtrlCOnStoragePage", 80, 25, "[Esc] Exit", {"Down", "Down", "S"},
+      {"Escape",
+       80,
+       25,
+       "[Esc] Exit",
+       {"Down", "Right"},
+       [](const TerminalSession& s) { press(s, "Escape"); },
+       0},
+      {"CtrlCWhileBrowsing",
+       80,
+       25,
+       "[Esc] Exit",
+       {"Right"},
+       [](const TerminalSession& s) { press(s, "C-c"); },
+       255},
+      {"CtrlCOnStoragePage",
+       80,
+       25,
+       "[Esc] Exit",
+       {"Down", "Down", "S"},
        [](const TerminalSession& s) {
          ASSERT_TRUE(waitForText(s, "Starbase storage:"));
          press(s, "C-c");
        },
        255},
-      {"Sigterm", 80, 25, "[Esc] Exit", {"Down"},
-       [](const TerminalSession& s) { sendSignal(s, SIGTERM); }, 128 + SIGTERM},
-      {"Sighup", 80, 25, "[Esc] Exit", {"Down"},
-       [](const TerminalSession& s) { sendSignal(s, SIGHUP); }, 128 + SIGHUP},
-      {"EscapeFromTooSmallTerminal", 60, 20, "needs a terminal", {},
-       [](const TerminalSession& s) { press(s, "Escape"); }, 0},
+      {"Sigterm",
+       80,
+       25,
+       "[Esc] Exit",
+       {"Down"},
+       [](const TerminalSession& s) { sendSignal(s, SIGTERM); },
+       128 + SIGTERM},
+      {"Sighup",
+       80,
+       25,
+       "[Esc] Exit",
+       {"Down"},
+       [](const TerminalSession& s) { sendSignal(s, SIGHUP); },
+       128 + SIGHUP},
+      {"EscapeFromTooSmallTerminal",
+       60,
+       20,
+       "needs a terminal",
+       {},
+       [](const TerminalSession& s) { press(s, "Escape"); },
+       0},
   };
   return cases;
 }

@@ -24,16 +24,17 @@ std::vector<std::string> writingCalls(const std::string& trace) {
   // under -f: the call's name and its flags are on the first half.
   static const std::regex call(R"(^\d+\s+([a-z0-9_]+)\((.*)$)");
   static const std::regex writeFlags(R"(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND|O_TMPFILE)");
-  static const std::regex terminal(R"("/dev/(pts/[0-9]+|tty[0-9]*|ptmx)")");
-  std::vector<std::string> found;
+  static const std::regex terminal(R"("/dev/(pts/[0-9]+|tty[0-9]*|ptmx)") ");
+      std::vector<std::string>
+          found;
   std::istringstream lines(trace);
   for (std::string line; std::getline(lines, line);) {
     std::smatch match;
     if (!std::regex_search(line, match, call)) continue;  // exits, signals, resumptions
     const std::string name = match[1].str(), arguments = match[2].str();
     const bool opens = name == "open" || name == "openat" || name == "openat2";
-    if (!opens || (std::regex_search(arguments, writeFlags) &&
-                   !std::regex_search(arguments, terminal)))
+    if (!opens ||
+        (std::regex_search(arguments, writeFlags) && !std::regex_search(arguments, terminal)))
       found.push_back(line);  // strace printed only the calls asked for
   }
   return found;
@@ -56,15 +57,15 @@ TEST(NoFileWritten, WritingCallsAreRecognised) {
 TEST(NoFileWritten, BrowsingEverySectionWritesNoFile) {
   ScratchDirectory game(writeDemoDirectory("quellmar-nowrite"));
   // LeakSanitizer cannot run under a tracer; the trace is what this test is about.
-  SessionOptions options = wrappedRun(game.path, "turn1.rst",
-                                      "strace -f -qq -o trace.log -e trace=" +
-                                          std::string(tracedCalls) + " " + QUELLMAR_BINARY);
+  SessionOptions options = wrappedRun(
+      game.path, "turn1.rst",
+      "strace -f -qq -o trace.log -e trace=" + std::string(tracedCalls) + " " + QUELLMAR_BINARY);
   options.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
   TerminalSession session;
   ASSERT_TRUE(startSession(session, options));
   ASSERT_TRUE(waitForText(session, "[Esc] Exit", 20s)) << captureText(session);
   const std::vector<std::vector<std::string>> tour = {
-      {"Right", "End"}, {"Down", "Right"}, {"Down", "S"}, {"Right", "Down"},
+      {"Right", "End"}, {"Down", "Right"}, {"Down", "S"},  {"Right", "Down"},
       {"Down", "PgDn"}, {"Down", "Right"}, {"Down", "End"}};
   for (const auto& keys : tour) {
     sendKeys(session, keys);

@@ -97,7 +97,8 @@ TEST(UntrustedBytes, EverySectionShowsTheGlyphsOfControlBytes) {
       EXPECT_NE(text.find(step.glyphs), std::string::npos) << step.section << ":\n" << text;
     } else {
       EXPECT_EQ(glyphsAt(captureScreen(session), step.column, step.row, step.glyphs), step.glyphs)
-          << step.section << ":\n" << text;
+          << step.section << ":\n"
+          << text;
     }
   }
   EXPECT_EQ(paneValue(session, "#{pane_title}"), titleBefore);
@@ -181,8 +182,8 @@ TEST(UntrustedBytes, NoControlByteFromTheFilesReachesTheTerminal) {
   ASSERT_GT(run.pid, 0);
   ASSERT_TRUE(readUntilQuiet(run));
   // Every section, the storage page and a second message page, one key at a time.
-  for (std::string_view key : {"\x1bOB", "\x1bOB", "S", "\x1bOB", "\x1bOB", "\x1b[6~", "\x1bOB",
-                               "\x1bOB", "\x1bOA"}) {
+  for (std::string_view key :
+       {"\x1bOB", "\x1bOB", "S", "\x1bOB", "\x1bOB", "\x1b[6~", "\x1bOB", "\x1bOB", "\x1bOA"}) {
     type(run, key);
     ASSERT_TRUE(readUntilQuiet(run));
   }

@@ -1,0 +1,17 @@
+// Loading a split fuzz input as start-up loads the files, through the loaders'
+// decoding halves, in start-up's order.
+#pragma once
+
+#include "shell/startup.hpp"
+#include "support/program_input.hpp"
+
+namespace quellmar::fuzzing {
+
+// A turn as start-up begins with it, the same object on every call: a fresh turn of
+// this size per input would cost more than the browsing.
+LoadedTurn* emptyTurn();
+
+// False when a file would have ended the run before browsing.
+bool loadProgramInput(const ProgramInput& input, LoadedTurn& turn);
+
+}  // namespace quellmar::fuzzing
