@@ -71,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              (input.flags & fuzzing::keysWaitingFlag) != 0};
   const Keyboard keyboard = keys.keyboard();
   auto screen = std::make_unique<TextScreen>();
+  screen->controlsAsGlyphs = true;  // as the program browses
   const ViewContext view{turn->result, turn->reference, turn->settings, *screen, keyboard};
   drawSummaryFrame(view);
   const auto frame = std::make_unique<TextPage>(screen->page);

@@ -10,8 +10,12 @@ bool onPage(int column, int row) {
   return column >= 1 && column <= screenColumns && row >= 1 && row <= screenRows;
 }
 
-int windowWidth(const TextScreen& screen) { return screen.window.right - screen.window.left + 1; }
-int windowHeight(const TextScreen& screen) { return screen.window.bottom - screen.window.top + 1; }
+int windowWidth(const TextScreen& screen) {
+  return screen.window.right - screen.window.left + 1;
+}
+int windowHeight(const TextScreen& screen) {
+  return screen.window.bottom - screen.window.top + 1;
+}
 
 void fillRow(TextScreen& screen, int row, int fromColumn, int toColumn) {
   for (int column = fromColumn; column <= toColumn; ++column) {
@@ -35,7 +39,8 @@ void lineFeed(TextScreen& screen) {
 }
 
 void writeByte(TextScreen& screen, char character) {
-  switch (static_cast<std::uint8_t>(character)) {
+  // 0 is no control: with controlsAsGlyphs every byte goes into a cell.
+  switch (screen.controlsAsGlyphs ? 0 : static_cast<std::uint8_t>(character)) {
     case 7:
       ++screen.bellCount;
       return;
@@ -94,8 +99,12 @@ void moveCursor(TextScreen& screen, int column, int row) {
   screen.cursorY = screen.window.top + row - 1;
 }
 
-int cursorColumn(const TextScreen& screen) { return screen.cursorX - screen.window.left + 1; }
-int cursorRow(const TextScreen& screen) { return screen.cursorY - screen.window.top + 1; }
+int cursorColumn(const TextScreen& screen) {
+  return screen.cursorX - screen.window.left + 1;
+}
+int cursorRow(const TextScreen& screen) {
+  return screen.cursorY - screen.window.top + 1;
+}
 
 void setForeground(TextScreen& screen, int colour) {
   const int blink = colour >= 16 ? 0x80 : 0;
@@ -120,8 +129,8 @@ void writeChar(TextScreen& screen, char character, int width) {
 }
 
 void writeLine(TextScreen& screen) {
-  writeByte(screen, 13);
-  writeByte(screen, 10);
+  screen.cursorX = screen.window.left;  // the line end is always obeyed
+  lineFeed(screen);
 }
 
 void putText(TextScreen& screen, std::string_view text, int column, int row, int foreground,
@@ -183,7 +192,9 @@ void showCursor(TextScreen& screen) {
   screen.cursorEnd = 8;
 }
 
-bool cursorHidden(const TextScreen& screen) { return screen.cursorStart > screen.cursorEnd; }
+bool cursorHidden(const TextScreen& screen) {
+  return screen.cursorStart > screen.cursorEnd;
+}
 
 std::string screenText(const TextScreen& screen, int column, int row, int length) {
   std::string text;

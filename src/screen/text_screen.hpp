@@ -34,13 +34,17 @@ struct TextWindow {
 
 struct TextScreen {
   TextPage page{};
-  int cursorX = 1;  // screen column
-  int cursorY = 1;  // screen row
+  int cursorX = 1;               // screen column
+  int cursorY = 1;               // screen row
   std::uint8_t cursorStart = 7;  // cursor shape; start above end hides it
   std::uint8_t cursorEnd = 8;
   TextWindow window{};
   std::uint8_t colours = 0x07;  // foreground + 16 x background, 128 for blink
   unsigned bellCount = 0;       // bells written so far; the terminal sounds new ones
+  // Set by the program: every text it writes while browsing comes from a file or is
+  // plain, so writeText shows the bytes 7, 8, 10 and 13 as their glyphs instead of
+  // obeying them; a name with a bell or a backspace in it must not ring or erase.
+  bool controlsAsGlyphs = false;
 };
 
 struct ScreenSnapshot {

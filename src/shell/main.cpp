@@ -26,6 +26,7 @@ struct RunEnd {
 
 RunEnd browse(LoadedTurn& turn) {
   TextScreen screen;
+  screen.controlsAsGlyphs = true;  // names and messages come from other players' files
   const ScreenSnapshot userScreen = saveScreen(screen);
   const Keyboard keyboard = terminalKeyboard(screen);
   const ViewContext view{turn.result, turn.reference, turn.settings, screen, keyboard};

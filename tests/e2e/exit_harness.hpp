@@ -47,16 +47,19 @@ struct ScratchDirectory {
 };
 
 inline constexpr const char* beforeRunLine = "plain line before the run";
+inline constexpr const char* afterRunLine = "the wrapper has seen the run end";
 
 // The pane's command: settings and a plain line before, the program with
-// `arguments`, its status and the settings after. `program` replaces the binary
-// (strace in front of it, for one).
+// `arguments`, its status and the settings after, a line to say so; then the pane
+// stays alive, as the player's shell would, since tmux reports a dead pane's
+// cursor as hidden. `program` replaces the binary (strace in front of it, for one).
 inline SessionOptions wrappedRun(const std::string& directory, const std::string& arguments,
                                  const std::string& program = QUELLMAR_BINARY) {
   SessionOptions options;
   options.directory = directory;
   options.command = "stty -g > stty.before; echo '" + std::string(beforeRunLine) + "'; " + program +
-                    " " + arguments + "; echo $? > status; stty -g > stty.after";
+                    " " + arguments + "; echo $? > status; stty -g > stty.after; echo '" +
+                    afterRunLine + "'; exec sleep 600";
   return options;
 }
 
@@ -80,10 +83,11 @@ inline int programPid(const TerminalSession& session) {
   return found;
 }
 
-// After the wrapper has ended: the program's status as its shell saw it (128 + the
+// After the run has ended: the program's status as its shell saw it (128 + the
 // signal for a signal), and the terminal as usable as before.
 inline int expectTerminalGivenBack(const TerminalSession& session, const std::string& directory) {
-  EXPECT_TRUE(waitForExit(session, 10s).has_value()) << "the wrapper did not end";
+  EXPECT_TRUE(waitForText(session, afterRunLine, 10s)) << "the run did not end:\n"
+                                                       << captureText(session);
   const std::string before = fileText(directory + "/stty.before");
   EXPECT_FALSE(before.empty());
   EXPECT_EQ(fileText(directory + "/stty.after"), before) << "terminal settings changed";

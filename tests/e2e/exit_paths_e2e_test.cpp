@@ -97,31 +97,50 @@ TEST_P(ExitPath, LeavesTheTerminalUsable) {
   waitUntilSettled(session);
   exitCase.end(session);
   EXPECT_EQ(expectTerminalGivenBack(session, game.path), exitCase.expectedStatus);
-  if (exitCase.expectedStatus == 255) EXPECT_NE(captureText(session).find("^C"), std::string::npos);
+  if (exitCase.expectedStatus == 255) {
+    EXPECT_NE(captureText(session).find("^C"), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Quellmar, ExitPath, ::testing::ValuesIn(exitCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ExitCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
-std::string repeated(std::string_view bytes, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += bytes;
-  return out;
+// `times` copies of a key's bytes, sent back to back in pieces that tmux takes.
+void flood(const TerminalSession& session, std::string_view key, int times,
+           std::string_view last = {}) {
+  std::string bytes;
+  for (int i = 0; i < times; ++i) bytes += key;
+  bytes += last;
+  for (std::size_t at = 0; at < bytes.size(); at += 1500)
+    sendBytes(session, std::string_view(bytes).substr(at, 1500));
+}
+
+std::string screenRowOf(const std::string& text, int row) {
+  std::size_t start = 0;
+  for (int r = 1; r < row && start != std::string::npos; ++r) {
+    start = text.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  return start == std::string::npos ? "" : text.substr(start, text.find('\n', start) - start);
 }
 
 // Keys typed ahead all at once are each answered, in order, and Esc among them
 // still ends the run at once.
 TEST(KeyFlood, EveryKeyIsAnsweredAndEscEndsPromptly) {
-  constexpr std::string_view right = "\x1bOC", left = "\x1bOD";
+  constexpr std::string_view right = "\x1bOC", left = "\x1bOD";  // keypad mode
   ScratchDirectory game(writeDemoDirectory("quellmar-flood"));
   TerminalSession session;
   ASSERT_TRUE(startSession(session, wrappedRun(game.path, "turn1.rst")));
   ASSERT_TRUE(waitForText(session, "[Esc] Exit"));
   // Past the last of the twelve ships, then five back: the seventh.
-  sendBytes(session, repeated(right, 3000) + repeated(left, 5));
-  EXPECT_TRUE(waitForText(session, "Cinder Gull", 10s)) << captureText(session);
+  flood(session, right, 3000);
+  flood(session, left, 5);
+  const std::string shown = waitUntilSettled(session, 10s);
+  EXPECT_NE(screenRowOf(shown, 7).find("[Cinder Gull         ]"), std::string::npos) << shown;
   const auto flooded = std::chrono::steady_clock::now();
-  sendBytes(session, repeated(right, 3000) + "\x1b");
+  flood(session, right, 3000, "\x1b");
   EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - flooded, 5s);
 }

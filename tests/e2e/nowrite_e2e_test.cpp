@@ -24,9 +24,8 @@ std::vector<std::string> writingCalls(const std::string& trace) {
   // under -f: the call's name and its flags are on the first half.
   static const std::regex call(R"(^\d+\s+([a-z0-9_]+)\((.*)$)");
   static const std::regex writeFlags(R"(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND|O_TMPFILE)");
-  static const std::regex terminal(R"("/dev/(pts/[0-9]+|tty[0-9]*|ptmx)") ");
-      std::vector<std::string>
-          found;
+  static const std::regex terminal(R"re("/dev/(pts/[0-9]+|tty[0-9]*|ptmx)")re");
+  std::vector<std::string> found;
   std::istringstream lines(trace);
   for (std::string line; std::getline(lines, line);) {
     std::smatch match;

@@ -75,7 +75,7 @@ TEST(UntrustedBytes, EverySectionShowsTheGlyphsOfControlBytes) {
     const char* section;
     std::vector<std::string> keys;
     std::string_view glyphs;
-    int column, row;  // where the glyphs start, or 0: anywhere on the screen
+    int column, row;  // where the glyphs start, or 0: anywhere in the view window
   };
   const Step steps[] = {
       {"player line", {}, hostileGlyphs, 11, 3},
