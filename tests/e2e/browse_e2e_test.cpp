@@ -400,8 +400,8 @@ TEST_F(DemoBrowse, ControlBytesFromTheFileNeverReachTheTerminal) {
   builder::writeGameDirectory(game.path, *demo.result, *demo.reference, demo.layout);
   browse();
   EXPECT_EQ(paneValue(session, "#{pane_title}").find("pwned"), std::string::npos);
-  // The bell is rung, not stored; the Esc bytes show as their glyph.
-  EXPECT_NE(rowText(captureScreen(session), 3).find("  Player: ←]0;pwned←[2J  Turn:"),
+  // Bell and Esc bytes show as their glyphs: a name neither rings nor steers.
+  EXPECT_NE(rowText(captureScreen(session), 3).find("  Player: ←]0;pwned•←[2J  Turn:"),
             std::string::npos)
       << captureText(session);
 }
