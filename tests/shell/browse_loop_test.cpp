@@ -196,13 +196,13 @@ TEST_F(BrowseTest, PageKeysOnlyInMessagesAndOnlyWithinZeroToTen) {
 }
 
 TEST_F(BrowseTest, StorageOnlyInStarbasesAndItsKeyActsAsABrowseKey) {
-  press({character('S'), down, character('s'), down, right, character('s'), left, character('S'),
-         esc});
+  press({character('S'), down, character('s'), down, 83, right, character('s'), left,
+         character('S'), esc});
   browse();
   const std::vector<std::pair<int, int>> expected = {
       {1, 1}, {1, 1},          // S in Ships: only a new pass
       {2, 1}, {2, 1},          // s in Planets: the same
-      {3, 1}, {3, 2},          // Starbases, Right
+      {3, 1}, {3, 1}, {3, 2},  // Starbases; extended 83 (Delete) is no S; Right
       {8, 2}, {3, 2}, {3, 1},  // storage; the starbase again; Left was the key that ended it
       {8, 1}, {3, 1},          // S; then Esc from the storage page ends the loop
   };
