@@ -1,6 +1,7 @@
 // The Scores page: the table of the eleven races by race number (page 1) and by
 // score (page 2), and the point totals of the player's own planets and ships
 // (page 3). Names are written as cells, so a control byte in RACE.NM stays a glyph.
+#include <initializer_list>
 #include <string>
 
 #include "rules/score_table.hpp"
@@ -17,10 +18,32 @@ BoundedText numberIn(std::int64_t value, std::size_t width) {
   return rightAligned(numberText(value), width);
 }
 
+// A field of the table: the text right-aligned in `width` columns, whole if wider.
+struct Field {
+  std::string_view text;
+  std::size_t width;
+};
+
+// The fields in order with the bar between them, written straight into the cells.
+void writeFields(TextScreen& screen, std::initializer_list<Field> fields) {
+  constexpr std::string_view blanks = "                    ";
+  bool first = true;
+  for (const Field& field : fields) {
+    if (!first) writeCells(screen, columnBar);
+    if (field.text.size() < field.width)
+      writeCells(screen, blanks.substr(0, field.width - field.text.size()));
+    writeCells(screen, field.text);
+    first = false;
+  }
+}
+
 void writeHeaderRow(TextScreen& screen) {
-  writeCells(screen, BoundedText(" Race                ") + columnBar + "Planets" + columnBar +
-                         rightAligned("Bases", 6) + columnBar + "Warships" + columnBar +
-                         "Freighters" + columnBar + rightAligned("Score", 7));
+  writeFields(screen, {{" Race                ", 21},
+                       {"Planets", 7},
+                       {"Bases", 6},
+                       {"Warships", 8},
+                       {"Freighters", 10},
+                       {"Score", 7}});
 }
 
 void writeRaceRow(const ViewContext& view, std::uint16_t race) {
@@ -29,11 +52,16 @@ void writeRaceRow(const ViewContext& view, std::uint16_t race) {
   const ScoreEntry& entry = info.scores[race - 1u];
   setBackground(screen, race == info.player ? 1 : colour::black);
   writeLine(screen);
-  writeCells(screen, BoundedText(" ") + rightAligned(raceName(view.reference, race), 20) +
-                         columnBar + numberIn(entry.planets, 7) + columnBar +
-                         numberIn(entry.bases, 6) + columnBar + numberIn(entry.warships, 8) +
-                         columnBar + numberIn(entry.freighters, 10) + columnBar +
-                         numberIn(raceScore(entry), 7) + " ");
+  writeCells(screen, " ");
+  const BoundedText name = raceName(view.reference, race);
+  const BoundedText planets = numberText(entry.planets);
+  const BoundedText bases = numberText(entry.bases);
+  const BoundedText warships = numberText(entry.warships);
+  const BoundedText freighters = numberText(entry.freighters);
+  const BoundedText score = numberText(raceScore(entry));
+  writeFields(screen,
+              {{name, 20}, {planets, 7}, {bases, 6}, {warships, 8}, {freighters, 10}, {score, 7}});
+  writeCells(screen, " ");
 }
 
 void writeTotalsPage(const ViewContext& view) {

@@ -35,9 +35,11 @@ BoundedText rightAligned(const BoundedText& text, std::size_t width) {
 void writeCells(TextScreen& screen, std::string_view text) {
   const int room = screen.window.right - screen.cursorX + 1;
   const int count = std::min(static_cast<int>(text.size()), std::max(room, 0));
+  if (count <= 0) return;
+  // The run lies on one row of the page, so its cells follow each other.
+  Cell* cells = &cellAt(screen, screen.cursorX, screen.cursorY);
   for (int k = 0; k < count; ++k) {
-    cellAt(screen, screen.cursorX + k, screen.cursorY) =
-        Cell{static_cast<std::uint8_t>(text[static_cast<std::size_t>(k)]), screen.colours};
+    cells[k] = Cell{static_cast<std::uint8_t>(text[static_cast<std::size_t>(k)]), screen.colours};
   }
   screen.cursorX = std::min(screen.cursorX + count, screen.window.right);
 }
