@@ -23,7 +23,9 @@ using namespace quellmar;
 bool viewsMayWrite(int column, int row) {
   const bool viewWindow = row >= 13 && row <= 24 && column >= 3;
   const bool nameBox = row == 7 && column >= 35 && column <= 54;
-  const bool statusPart = row == 25 && column >= 45 && column <= 77;
+  // The views' part of the status bar is 45 to 77, but a long point value runs on to
+  // the row's end, which the loop blanks on every pass.
+  const bool statusPart = row == 25 && column >= 45;
   return viewWindow || nameBox || statusPart;
 }
 

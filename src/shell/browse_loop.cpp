@@ -87,7 +87,9 @@ void drawBrowsePass(const ViewContext& view, BrowseState& state, const SectionVi
   for (int s = 1; s <= sectionCount; ++s) paintBar(screen, 2, s + 4, 20, 2, 0);
   paintBar(screen, 2, state.currentSection + 4, 20, 15, 4);
   putText(screen, std::string(20, ' '), 35, 7, 2, 0);
-  putText(screen, std::string(33, ' '), 45, 25, 15, 2);
+  // To the row's end, not only the views' 33 columns: a point value of eight digits
+  // or more runs past column 77, and its tail must not stay under the next record.
+  putText(screen, std::string(36, ' '), 45, 25, 15, 2);
   clearWindow(screen);
   views.sections[static_cast<std::size_t>(state.currentSection - 1)](view, state.cursor);
 }
