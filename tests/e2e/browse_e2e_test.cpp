@@ -3,6 +3,7 @@
 // the size notice, and a terminal given back as it was found.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,14 +94,19 @@ struct DemoBrowse : ::testing::Test {
     ASSERT_TRUE(waitForText(session, title)) << captureText(session);
   }
 
-  // Sends a key and waits for its pass to be on the screen.
-  CapturedScreen after(const std::vector<std::string>& keys) {
+  // Sends keys, waits for the screen to be as expected (when it is said how) and
+  // then to settle, so a slow machine is waited for and a late change still seen.
+  using Expected = std::function<bool(const CapturedScreen&)>;
+  CapturedScreen after(const std::vector<std::string>& keys, const Expected& expected = {}) {
     sendKeys(session, keys);
-    waitUntilSettled(session);
-    return captureScreen(session);
+    return settled(expected);
   }
-  CapturedScreen afterBytes(std::string_view bytes) {
+  CapturedScreen afterBytes(std::string_view bytes, const Expected& expected = {}) {
     sendBytes(session, bytes);
+    return settled(expected);
+  }
+  CapturedScreen settled(const Expected& expected) {
+    if (expected) waitForScreen(session, expected);
     waitUntilSettled(session);
     return captureScreen(session);
   }
@@ -165,8 +171,9 @@ TEST_F(DemoBrowse, SectionKeysInEveryFormAndUnknownSequencesIgnored) {
       {"Up, keypad mode", "", "Up", 5},         {"Up in the first section", "", "Up", 5},
   };
   for (const Step& step : steps) {
+    const auto moved = [&](const CapturedScreen& s) { return highlightedMenuRow(s) == step.row; };
     const CapturedScreen screen =
-        step.bytes.empty() ? after({step.keyName}) : afterBytes(step.bytes);
+        step.bytes.empty() ? after({step.keyName}, moved) : afterBytes(step.bytes, moved);
     EXPECT_EQ(highlightedMenuRow(screen), step.row) << step.what;
     EXPECT_EQ(paneValue(session, "#{pane_dead}"), "0") << step.what;
   }
@@ -178,9 +185,9 @@ TEST_F(DemoBrowse, SectionKeysInEveryFormAndUnknownSequencesIgnored) {
     EXPECT_EQ(highlightedMenuRow(afterBytes(bytes)), 5);
     EXPECT_EQ(paneValue(session, "#{pane_dead}"), "0");
   }
-  for (int k = 0; k < 7; ++k) sendKeys(session, {"Down"});
-  waitUntilSettled(session);
-  EXPECT_EQ(highlightedMenuRow(captureScreen(session)), 11);
+  for (int k = 0; k < 6; ++k) sendKeys(session, {"Down"});
+  const auto atScores = [](const CapturedScreen& s) { return highlightedMenuRow(s) == 11; };
+  EXPECT_EQ(highlightedMenuRow(after({"Down"}, atScores)), 11);
 }
 
 TEST_F(DemoBrowse, RecordKeysInEveryForm) {
@@ -208,36 +215,46 @@ TEST_F(DemoBrowse, RecordKeysInEveryForm) {
       {"\x1b[F", "", last},  {"\x1b[H", "", 1},        {"\x1bOF", "", last},  {"\x1bOH", "", 1},
   };
   for (const Step& step : steps) {
+    const auto shown = [&](const CapturedScreen& s) { return box(s) == shipName(step.ship); };
     const CapturedScreen screen =
-        step.bytes.empty() ? after({step.keyName}) : afterBytes(step.bytes);
+        step.bytes.empty() ? after({step.keyName}, shown) : afterBytes(step.bytes, shown);
     EXPECT_EQ(box(screen), shipName(step.ship)) << step.keyName << " " << step.bytes.substr(1);
   }
   // Each section keeps its record.
-  after({"Right", "Right", "Down", "Up"});
-  EXPECT_EQ(box(captureScreen(session)), shipName(3));
+  const auto third = [&](const CapturedScreen& s) {
+    return box(s) == shipName(3) && highlightedMenuRow(s) == 5;
+  };
+  EXPECT_EQ(box(after({"Right", "Right", "Down", "Up"}, third)), shipName(3));
 }
 
 TEST_F(DemoBrowse, StoragePageAndMessagePages) {
   browse();
   ASSERT_GE(demo.result->starbaseCount, 1);
-  const std::string starbase = rowsOf(after({"Down", "Down"}));
-  const std::string storage = rowsOf(after({"S"}));
+  const auto atRow = [](int row) {
+    return [row](const CapturedScreen& s) { return highlightedMenuRow(s) == row; };
+  };
+  const auto is = [](const std::string& rows) {
+    return [rows](const CapturedScreen& s) { return rowsOf(s) == rows; };
+  };
+  const std::string starbase = rowsOf(after({"Down", "Down"}, atRow(7)));
+  const std::string storage =
+      rowsOf(after({"S"}, [&](const CapturedScreen& s) { return rowsOf(s) != starbase; }));
   EXPECT_NE(storage, starbase);
   // The key that ends the storage page acts as a browse key: Left at the first base.
-  EXPECT_EQ(rowsOf(after({"Left"})), starbase);
-  EXPECT_EQ(rowsOf(after({"s"})), storage);
-  EXPECT_EQ(highlightedMenuRow(afterBytes("\x1b[A")), 6);  // Up ends it and moves up
+  EXPECT_EQ(rowsOf(after({"Left"}, is(starbase))), starbase);
+  EXPECT_EQ(rowsOf(after({"s"}, is(storage))), storage);
+  EXPECT_EQ(highlightedMenuRow(afterBytes("\x1b[A", atRow(6))), 6);  // Up ends it, moves up
 
-  const std::string firstPage = rowsOf(after({"Down", "Down", "Down"}));
+  const std::string firstPage = rowsOf(after({"Down", "Down", "Down"}, atRow(9)));
   EXPECT_EQ(highlightedMenuRow(captureScreen(session)), 9);
   EXPECT_EQ(rowsOf(after({"PageUp"})), firstPage);  // already page 0
   after({"PageDown"});
-  EXPECT_EQ(rowsOf(afterBytes("\x1b[5~")), firstPage);
+  EXPECT_EQ(rowsOf(afterBytes("\x1b[5~", is(firstPage))), firstPage);
   for (int k = 0; k < 12; ++k) sendBytes(session, "\x1b[6~");
   after({"PageDown"});  // thirteen in all: the page stops at 10
   EXPECT_EQ(paneValue(session, "#{pane_dead}"), "0");
   for (int k = 0; k < 10; ++k) sendKeys(session, {"PageUp"});
-  EXPECT_EQ(rowsOf(after({"Left"})), firstPage);
+  EXPECT_EQ(rowsOf(after({"Left"}, is(firstPage))), firstPage);
 }
 
 TEST_F(DemoBrowse, EscGivesBackTheEarlierScreen) {

@@ -273,6 +273,18 @@ bool waitForText(const TerminalSession& session, std::string_view text,
   return false;
 }
 
+CapturedScreen waitForScreen(const TerminalSession& session,
+                             const std::function<bool(const CapturedScreen&)>& expected,
+                             std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  CapturedScreen screen = captureScreen(session);
+  while (!expected(screen) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(pollInterval);
+    screen = captureScreen(session);
+  }
+  return screen;
+}
+
 std::string waitUntilSettled(const TerminalSession& session, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   std::string last = tmuxOutput(session, "capture-pane -p -e");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +79,10 @@ std::string paneValue(const TerminalSession& session, std::string_view format);
 // Polls until the text is on the screen; false after the timeout.
 bool waitForText(const TerminalSession& session, std::string_view text,
                  std::chrono::milliseconds timeout = 5s);
+// Polls until the captured screen is as expected; returns the last capture.
+CapturedScreen waitForScreen(const TerminalSession& session,
+                             const std::function<bool(const CapturedScreen&)>& expected,
+                             std::chrono::milliseconds timeout = 5s);
 // Polls until two captures some time apart agree; returns the last one.
 std::string waitUntilSettled(const TerminalSession& session,
                              std::chrono::milliseconds timeout = 5s);
