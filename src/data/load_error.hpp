@@ -33,7 +33,8 @@ int exitCodeOf(const LoadError& error);
 // removed so that no name can steer the terminal.
 std::string loadErrorText(const LoadError& error);
 
-// A name with every control character taken out.
+// A name with every control character taken out: C0, DEL and C1 (as UTF-8 or as a
+// lone byte); every other byte is kept.
 std::string printableName(const std::string& name);
 
 }  // namespace quellmar
