@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "data/load_error.hpp"
+
 namespace quellmar {
 
 namespace {
@@ -41,7 +43,8 @@ ExportRequest parseExportCommandLine(const std::vector<std::string>& arguments) 
       return request;
     }
     const std::string& section = arguments[++i];
-    request.error = "unknown section: " + section;
+    // Typed by the user: its control characters must not reach the terminal.
+    request.error = "unknown section: " + printableName(section);
     for (const auto& [name, format] : csvSections) {
       if (section == name) {
         request.format = format;

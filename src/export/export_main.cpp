@@ -8,6 +8,7 @@
 
 #include "export/export_command_line.hpp"
 #include "export/export_turn.hpp"
+#include "shell/command_line.hpp"
 #include "shell/startup.hpp"
 
 namespace {
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
   const quellmar::ExportRequest request =
       quellmar::parseExportCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!request.error.empty()) {
-    std::cerr << "Error: " << request.error << '\n';
+    quellmar::printError(std::cerr, request.error);
     return 1;
   }
   if (request.usage) {
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
   std::cout.flush();
   if (!std::cout) {
     // A full disk or a closed pipe must not pass for a complete export.
-    std::cerr << "Error: cannot write to standard output\n";
+    quellmar::printError(std::cerr, "cannot write to standard output");
     return 1;
   }
   return 0;

@@ -53,6 +53,7 @@ TEST(ExportCommandLine, RefusesABadCsvRequest) {
       {{"turn.rst", "--csv"}, "missing section after --csv"},
       {{"turn.rst", "--csv", "messages"}, "unknown section: messages"},
       {{"turn.rst", "--csv", "Ships"}, "unknown section: Ships"},
+      {{"turn.rst", "--csv", "\x1b[2Jx\ty"}, "unknown section: [2Jxy"},
       {{"turn.rst", "--csv", "ships", "--csv", "planets"}, "too many parameters"},
   };
   for (const auto& [arguments, error] : cases) {
