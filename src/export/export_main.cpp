@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   const quellmar::ExportRequest request =
       quellmar::parseExportCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!request.error.empty()) {
-    quellmar::printError(std::cerr, request.error);
+    quellmar::fatalError(std::cerr, request.error);
     return 1;
   }
   if (request.usage) {
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   std::cout.flush();
   if (!std::cout) {
     // A full disk or a closed pipe must not pass for a complete export.
-    quellmar::printError(std::cerr, "cannot write to standard output");
+    quellmar::fatalError(std::cerr, "cannot write to standard output");
     return 1;
   }
   return 0;
