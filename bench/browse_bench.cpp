@@ -2,6 +2,7 @@
 // floor of merely copying a page, and the frame drawn once.
 #include <benchmark/benchmark.h>
 
+#include "page_copy_floor.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
 #include "turn_builder/demo_game.hpp"
@@ -49,17 +50,5 @@ void BM_SummaryFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SummaryFrame);
-
-// The floor: a pass cannot cost less than touching the page once.
-void BM_FloorPageCopy(benchmark::State& state) {
-  TextScreen from;
-  TextScreen to;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(from.page);
-    to.page = from.page;
-    benchmark::DoNotOptimize(to.page);
-  }
-}
-BENCHMARK(BM_FloorPageCopy);
 
 }  // namespace
