@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 namespace quellmar {
@@ -29,6 +30,30 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
                                             [&](char x, char y) { return lower(x) == lower(y); });
 }
 
+void readInto(int fd, std::size_t limit, bool regular, off_t size, FileContents& contents) {
+  // A regular file is read straight into a buffer of its size; anything else, or a
+  // file that grew meanwhile, in chunks until it ends.
+  std::size_t filled = 0;
+  if (regular) contents.bytes.resize(std::min<std::size_t>(limit, static_cast<std::size_t>(size)));
+  std::uint8_t probe[4096];
+  while (filled < limit) {
+    const bool roomLeft = filled < contents.bytes.size();
+    const std::size_t wanted =
+        roomLeft ? contents.bytes.size() - filled : std::min(sizeof probe, limit - filled);
+    const ssize_t got = ::read(fd, roomLeft ? contents.bytes.data() + filled : probe, wanted);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      contents.status = FileContents::Status::readFailed;
+      contents.systemMessage = std::strerror(errno);
+      return;
+    }
+    if (!roomLeft) contents.bytes.insert(contents.bytes.end(), probe, probe + got);
+    filled += static_cast<std::size_t>(got);
+  }
+  contents.bytes.resize(filled);
+}
+
 }  // namespace
 
 FileContents readFileBytes(const std::string& path, std::size_t limit) {
@@ -39,28 +64,14 @@ FileContents readFileBytes(const std::string& path, std::size_t limit) {
     contents.status = FileContents::Status::cannotOpen;
     return contents;
   }
-  // A regular file is read straight into a buffer of its size; anything else, or a
-  // file that grew meanwhile, in chunks until it ends.
-  std::size_t filled = 0;
-  if (S_ISREG(info.st_mode))
-    contents.bytes.resize(std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size)));
-  std::uint8_t probe[4096];
-  while (filled < limit) {
-    const bool roomLeft = filled < contents.bytes.size();
-    const std::size_t wanted =
-        roomLeft ? contents.bytes.size() - filled : std::min(sizeof probe, limit - filled);
-    const ssize_t got = ::read(file.fd, roomLeft ? contents.bytes.data() + filled : probe, wanted);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      contents.status = FileContents::Status::readFailed;
-      contents.systemMessage = std::strerror(errno);
-      return contents;
-    }
-    if (!roomLeft) contents.bytes.insert(contents.bytes.end(), probe, probe + got);
-    filled += static_cast<std::size_t>(got);
+  // A file too large for the memory left is a file that cannot be read, not a crash.
+  try {
+    readInto(file.fd, limit, S_ISREG(info.st_mode), info.st_size, contents);
+  } catch (const std::bad_alloc&) {
+    contents = FileContents{};
+    contents.status = FileContents::Status::readFailed;
+    contents.systemMessage = "not enough memory";
   }
-  contents.bytes.resize(filled);
   return contents;
 }
 

@@ -3,6 +3,7 @@
 #include "data/result_loader.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/file_reading.hpp"
 
@@ -191,8 +192,17 @@ LoadStatus decodeResultFile(Bytes bytes, const std::string& fileName, ResultData
   return status;
 }
 
+// How far into a file any read can reach: the largest position, then the longest run
+// read from one position (a full starbase section). Bytes beyond are never needed.
+constexpr std::size_t reachableBytes =
+    std::size_t{INT32_MAX} - 1 + 2 + starbaseCapacity * starbase_layout::size;
+static_assert(starbaseCapacity * starbase_layout::size >=
+              std::max({shipCapacity * ship_layout::size, planetCapacity* planet_layout::size,
+                        ship_position_layout::count* ship_position_layout::size,
+                        combatCapacity* combat_layout::size, messageTextCapacity}));
+
 LoadStatus loadResultFile(const std::string& fileName, ResultData& result) {
-  const FileContents contents = readFileBytes(fileName);
+  const FileContents contents = readFileBytes(fileName, reachableBytes);
   if (contents.status == FileContents::Status::cannotOpen)
     return LoadError{LoadFailure::cannotOpen, fileName, "", 0};
   if (contents.status == FileContents::Status::readFailed)

@@ -23,9 +23,11 @@ std::string slurp(const std::filesystem::path& path) {
   return text.str();
 }
 
-ProgramRun runProgram(const testing::GameDirectory& dir, const std::string& arguments) {
-  const std::string command = std::string("'") + QUELLMAR_BINARY + "' " + arguments +
-                              " </dev/null >'" + (dir.path / "out.txt").string() + "' 2>'" +
+// `limits`: shell commands run first, such as a ulimit for the program.
+ProgramRun runProgram(const testing::GameDirectory& dir, const std::string& arguments,
+                      const std::string& limits = "") {
+  const std::string command = limits + "'" + QUELLMAR_BINARY + "' " + arguments + " </dev/null >'" +
+                              (dir.path / "out.txt").string() + "' 2>'" +
                               (dir.path / "err.txt").string() + "'";
   const int status = std::system(command.c_str());
   return ProgramRun{slurp(dir.path / "out.txt"), slurp(dir.path / "err.txt"),
@@ -52,6 +54,26 @@ TEST(StartupBinary, BannerAndUsageOnOutputErrorsOnErrorOutput) {
   EXPECT_EQ(run.exitCode, 100);
   EXPECT_EQ(run.out, "\nQuellmar 1.02\n\n");
   EXPECT_EQ(run.err, "Error: turn3.rst: file ends inside the section table\n");
+}
+
+// A turn file far larger than the memory the program may take: a read error on one
+// line, never a crash.
+TEST(StartupBinary, FileLargerThanTheMemoryLeftIsAReadError) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+#endif
+  testing::GameDirectory dir;
+  dir.writeDemo();
+  { std::ofstream created(dir.path / "huge.rst"); }
+  std::filesystem::resize_file(dir.path / "huge.rst", std::uintmax_t{8} << 30);  // sparse
+  const ProgramRun run = runProgram(dir, "huge.rst ignore", "ulimit -v 1000000; ");
+  EXPECT_EQ(run.exitCode, 100);
+  EXPECT_EQ(run.out, "\nQuellmar 1.02\n\n");
+  EXPECT_EQ(run.err, "Error: huge.rst: cannot be read (not enough memory)\n");
 }
 
 }  // namespace
