@@ -38,7 +38,7 @@ void writeTurn(JsonSink& sink, const ExportContext& turn) {
           utf8FromCp437(std::string_view(info.timestamp.data(), 10)) + " " +
               utf8FromCp437(std::string_view(info.timestamp.data() + 10, 8)));
   if (turn.settings.useXyplan) {
-    putText(sink, "starChart", turn.settings.xyplanFileName);
+    putForeignText(sink, "starChart", turn.settings.xyplanFileName);
   } else {
     putNull(sink, "starChart");
   }

@@ -16,7 +16,7 @@ void appendNumber(std::string& text, std::int64_t value) {
 // Most texts are plain ASCII and go out as they are; anything else is quoted by the
 // library, which escapes it and replaces what is not UTF-8 (a file name typed on the
 // command line may be anything).
-void appendString(std::string& text, std::string_view utf8) {
+void appendString(std::string& text, std::string_view utf8, bool asciiOnly = false) {
   bool plain = true;
   for (char c : utf8) {
     const auto byte = static_cast<unsigned char>(c);
@@ -31,7 +31,7 @@ void appendString(std::string& text, std::string_view utf8) {
     text += '"';
     return;
   }
-  text += nlohmann::json(utf8).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  text += nlohmann::json(utf8).dump(-1, ' ', asciiOnly, nlohmann::json::error_handler_t::replace);
 }
 
 // A line end and the indentation of the current depth, two blanks a level.
@@ -100,6 +100,11 @@ void putNumber(JsonSink& sink, std::string_view key, std::int64_t value) {
 void putText(JsonSink& sink, std::string_view key, std::string_view utf8) {
   beginItem(sink, key);
   appendString(sink.text, utf8);
+}
+
+void putForeignText(JsonSink& sink, std::string_view key, std::string_view text) {
+  beginItem(sink, key);
+  appendString(sink.text, text, true);
 }
 
 void putFlag(JsonSink& sink, std::string_view key, bool value) {

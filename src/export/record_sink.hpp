@@ -35,6 +35,10 @@ void openList(JsonSink& sink, std::string_view key);
 void closeList(JsonSink& sink);
 void putNumber(JsonSink& sink, std::string_view key, std::int64_t value);
 void putText(JsonSink& sink, std::string_view key, std::string_view utf8);
+// A text from outside the game's files (a path typed on the command line): anything
+// that is not printable ASCII is escaped, so no control character of any kind and
+// no broken UTF-8 gets through.
+void putForeignText(JsonSink& sink, std::string_view key, std::string_view text);
 void putFlag(JsonSink& sink, std::string_view key, bool value);
 void putNull(JsonSink& sink, std::string_view key);
 void putNumbers(JsonSink& sink, std::string_view key, const std::uint16_t* values,

@@ -63,6 +63,24 @@ TEST(HostileNames, JsonParsesAndHoldsEveryCharacter) {
   EXPECT_EQ(json["scores"]["races"][1]["name"], hostileText);
 }
 
+// Typed on the command line, a star chart path may hold anything: it arrives intact
+// where it is valid, replaced where it is not UTF-8, and escaped, so no control
+// character, C0 or C1, reaches whoever reads the output raw.
+TEST(HostileNames, AStarChartPathIsEscapedWhole) {
+  HostileTurn turn;
+  turn.settings.useXyplan = true;
+  turn.settings.xyplanFileName = "a\x01\xC2\x85\xFF\"b\x1B[2J.dat";
+  const std::string text = exportOf(turn, ExportFormat::json);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    EXPECT_TRUE(byte >= 0x20 || byte == '\n') << "byte " << int(byte) << " at " << i;
+    if (byte == 0xC2 && i + 1 < text.size()) {
+      EXPECT_GE(static_cast<unsigned char>(text[i + 1]), 0xA0) << "a C1 control at " << i;
+    }
+  }
+  EXPECT_EQ(nlohmann::json::parse(text)["starChart"], "a\x01\u0085\uFFFD\"b\x1B[2J.dat");
+}
+
 TEST(HostileNames, EveryCsvSectionIsValidAndHoldsEveryCharacter) {
   HostileTurn turn;
   const struct {
