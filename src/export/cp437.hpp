@@ -8,8 +8,8 @@
 
 namespace quellmar {
 
-// Byte 0 is a blank, as on the screen; bytes 1 to 31 and 127 are their glyphs
-// (a smiley, arrows, the house), never control characters.
+// Bytes 0 and 255 are blanks, as on the screen; bytes 1 to 31 and 127 are their
+// glyphs (a smiley, arrows, the house), never control characters.
 char32_t cp437CodePoint(std::uint8_t byte);
 
 // Every byte of `bytes` as its glyph, in UTF-8.

@@ -17,7 +17,7 @@ TEST(Cp437, KnownGlyphsComeOutAsTheirUtf8) {
       {0x00, " "},      {0x01, "\u263A"}, {0x18, "\u2191"}, {0x1A, "\u2192"}, {0x20, " "},
       {0x41, "A"},      {0x7E, "~"},      {0x7F, "\u2302"}, {0x80, "\u00C7"}, {0x81, "\u00FC"},
       {0x9E, "\u20A7"}, {0xB3, "\u2502"}, {0xC4, "\u2500"}, {0xDA, "\u250C"}, {0xE1, "\u00DF"},
-      {0xE3, "\u03C0"}, {0xF8, "\u00B0"}, {0xFE, "\u25A0"}, {0xFF, "\u00A0"},
+      {0xE3, "\u03C0"}, {0xF8, "\u00B0"}, {0xFE, "\u25A0"}, {0xFF, " "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(utf8FromCp437(std::string(1, static_cast<char>(c.byte))), c.utf8)
@@ -26,14 +26,14 @@ TEST(Cp437, KnownGlyphsComeOutAsTheirUtf8) {
 }
 
 // Every byte becomes one printable character: no control character reaches a
-// script, and no two bytes but 0 and the blank share a glyph.
+// script, and no two bytes share a glyph but 0, 255 and the blank.
 TEST(Cp437, EveryByteIsADistinctPrintableCharacter) {
   std::set<char32_t> seen;
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t glyph = cp437CodePoint(static_cast<std::uint8_t>(byte));
     EXPECT_GE(glyph, U' ') << byte;
     EXPECT_FALSE(glyph >= 0x7F && glyph < 0xA0) << byte;
-    if (byte != 0) {
+    if (byte != 0 && byte != 255) {
       EXPECT_TRUE(seen.insert(glyph).second) << byte;
     }
   }

@@ -13,7 +13,7 @@ namespace {
 // 20 bytes: a quote, a backslash, a comma, tab, line feed, carriage return, a
 // byte 1, 127 and three bytes above 127.
 constexpr char hostileBytes[] = "\"A\\B,C\x01\x09\x0A\x0D\x7F\x81\xE1\xFF;'x y ";
-const std::string hostileText = "\"A\\B,C\u263A\u25CB\u25D9\u266A\u2302\u00FC\u00DF\u00A0;'x y";
+const std::string hostileText = "\"A\\B,C\u263A\u25CB\u25D9\u266A\u2302\u00FC\u00DF ;'x y";
 
 template <std::size_t N>
 void fill(std::array<char, N>& field) {

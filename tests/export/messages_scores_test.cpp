@@ -26,7 +26,7 @@ TEST(ExportedMessages, AreTheirDecodedLines) {
       {{}, json::array()},
       {{26}, json{""}},
       // Stored 0 to 12 stand for 243 to 255; a quote and a backslash stay text.
-      {{0, 12, 26, '"' + 13, '\\' + 13}, json{"\u2264\u00A0", "\"\\"}},
+      {{0, 12, 26, '"' + 13, '\\' + 13}, json{"\u2264 ", "\"\\"}},
   };
   ViewFixture turn;
   for (const Case& c : cases) {
