@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -89,6 +91,47 @@ std::size_t utf8Length(unsigned char lead) {
   if (lead >= 0xE0) return 3;
   if (lead >= 0xC0) return 2;
   return 1;
+}
+
+// The state letter and parent of each process, from /proc.
+struct ProcessState {
+  int pid;
+  int parent;
+  char state;
+};
+
+std::vector<ProcessState> processStates() {
+  std::vector<ProcessState> states;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const std::size_t close = line.rfind(')');  // the command name may hold blanks
+    if (close == std::string::npos || close + 4 >= line.size()) continue;
+    ProcessState state{std::atoi(name.c_str()), 0, line[close + 2]};
+    state.parent = std::atoi(line.c_str() + close + 4);
+    states.push_back(state);
+  }
+  return states;
+}
+
+// Whether the process `root` or one below it is running rather than waiting.
+bool anyProcessRunning(int root) {
+  const std::vector<ProcessState> states = processStates();
+  std::vector<int> tree{root};
+  for (std::size_t k = 0; k < tree.size(); ++k) {
+    for (const ProcessState& state : states) {
+      if (state.parent == tree[k]) tree.push_back(state.pid);
+    }
+  }
+  for (const ProcessState& state : states) {
+    if (state.state == 'R' && std::find(tree.begin(), tree.end(), state.pid) != tree.end()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -287,11 +330,15 @@ CapturedScreen waitForScreen(const TerminalSession& session,
 
 std::string waitUntilSettled(const TerminalSession& session, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
+  const std::string panePid = paneValue(session, "#{pane_pid}");
+  const int root = panePid.empty() ? 0 : std::atoi(panePid.c_str());
   std::string last = tmuxOutput(session, "capture-pane -p -e");
   while (std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(settleInterval);
     std::string now = tmuxOutput(session, "capture-pane -p -e");
-    if (now == last) break;
+    // A program still working through typed-ahead keys that change nothing on the
+    // screen shows the same screen twice: it is settled only once it waits.
+    if (now == last && (root == 0 || !anyProcessRunning(root))) break;
     last = std::move(now);
   }
   return captureText(session);
