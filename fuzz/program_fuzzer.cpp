@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!fuzzing::loadProgramInput(input, *turn)) return 0;
 
   // Enough keys to reach every section, page and record kind; more only slow the search.
-  constexpr std::size_t keyLimit = 600;
+  constexpr std::size_t keyLimit = 256;
   fuzzing::FuzzKeyboard keys{input.keys.first(std::min(input.keys.size(), keyLimit)),
                              (input.flags & fuzzing::keysWaitingFlag) != 0};
   const Keyboard keyboard = keys.keyboard();

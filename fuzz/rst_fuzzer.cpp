@@ -42,7 +42,11 @@ void checkRefused(const LoadError& error) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto result = std::make_unique<ResultData>();
+  // One object for every input, emptied each time: a fresh one of this size per input
+  // costs more than the loading.
+  static const auto empty = std::make_unique<ResultData>();
+  static const auto result = std::make_unique<ResultData>();
+  *result = *empty;
   const LoadStatus status = decodeResultFile(Bytes(data, size), "fuzz.rst", *result);
   if (status) {
     checkRefused(*status);

@@ -100,6 +100,11 @@ void writeSeeds(const std::filesystem::path& root) {
   const auto results = resultSeeds(game);
   for (const auto& [name, bytes] : results) writeSeed(root / "rst", name + ".rst", bytes);
 
+  // Short reference files, which the whole-program input repeats to their length:
+  // small seeds keep the search fast.
+  constexpr std::size_t shortSizes[fuzzing::referenceFileCount] = {400, 600, 1200, 360,
+                                                                   380, 594, 440,  682};
+  for (std::size_t n = 0; n < files.size(); ++n) files[n].resize(shortSizes[n]);
   const FileBytes& demo = results.front().second;
   const std::vector<std::uint8_t> tour = keyTour();
   using namespace fuzzing;

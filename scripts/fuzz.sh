@@ -7,7 +7,8 @@
 #   scripts/fuzz.sh 10000000runs  each target for ten million inputs
 #
 # FUZZ_JOBS=n (1 to 4, default 1) runs n processes per target, which share its corpus;
-# FUZZ_TARGETS="rst program" picks targets (default: all). The growing corpora live in
+# FUZZ_TARGETS="rst program" picks targets (default: all); QUELLMAR_FUZZ_CMAKE_ARGS adds
+# configure options (-DQUELLMAR_FUZZ_TRACE_COMPARISONS=OFF: about twice the inputs). The growing corpora live in
 # fuzz/corpus-<target>/ (not committed); the seeds are written afresh by the turn builder.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -45,7 +46,7 @@ if [[ ${#need[@]} -gt 0 ]]; then
 fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DQUELLMAR_FUZZ=ON -DQUELLMAR_TESTS=OFF \
-  -DQUELLMAR_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DQUELLMAR_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QUELLMAR_FUZZ_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" --target quellmar_fuzzers -j "$(nproc 2>/dev/null || echo 2)"
 
 seeds="$build/seeds"

@@ -1,6 +1,8 @@
 #include "support/load_input.hpp"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "data/reference_loaders.hpp"
 #include "data/result_loader.hpp"
@@ -14,6 +16,26 @@ LoadedTurn* emptyTurn() {
   return turn.get();
 }
 
+namespace {
+
+// The bytes a loader reads of each reference file, in loading order.
+constexpr std::size_t blockSizes[referenceFileCount] = {10000, 3000, 6300, 360, 380, 594, 440, 682};
+
+// A short part stands for a whole file by repeating: a few hundred fuzzed bytes then
+// give every entry of a table hostile contents, and inputs stay small enough to be
+// fast. Loading errors of short files are the reference fuzzer's business.
+Bytes wholeBlock(Bytes part, std::size_t n) {
+  if (part.size() >= blockSizes[n]) return part;
+  static std::vector<std::uint8_t> blocks[referenceFileCount];
+  std::vector<std::uint8_t>& block = blocks[n];
+  block.assign(blockSizes[n], 0);
+  for (std::size_t at = 0; !part.empty() && at < block.size(); at += part.size())
+    std::copy_n(part.begin(), std::min(part.size(), block.size() - at), block.begin() + at);
+  return block;
+}
+
+}  // namespace
+
 bool loadProgramInput(const ProgramInput& input, LoadedTurn& turn) {
   using Decoder = LoadStatus (*)(Bytes, const std::string&, ReferenceData&);
   constexpr Decoder decoders[referenceFileCount] = {
@@ -24,7 +46,8 @@ bool loadProgramInput(const ProgramInput& input, LoadedTurn& turn) {
   if (!turn.settings.useXyplan) turn.settings.xyplanFileName.clear();
   for (std::size_t n = 0; n < referenceFileCount; ++n) {
     if (n == starChartFile && !turn.settings.useXyplan) continue;
-    if (decoders[n](input.referenceFiles[n], "reference", turn.reference)) return false;
+    if (decoders[n](wholeBlock(input.referenceFiles[n], n), "reference", turn.reference))
+      return false;
   }
   return !decodeResultFile(input.resultFile, turn.settings.rstFileName, turn.result);
 }

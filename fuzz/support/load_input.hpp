@@ -1,5 +1,6 @@
 // Loading a split fuzz input as start-up loads the files, through the loaders'
-// decoding halves, in start-up's order.
+// decoding halves, in start-up's order. A reference file shorter than its block is
+// repeated to the block's length.
 #pragma once
 
 #include "shell/startup.hpp"
