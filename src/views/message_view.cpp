@@ -44,6 +44,10 @@ void showMessageView(const ViewContext& view, std::uint16_t& recordNumber,
   if (!clampRecordNumber(recordNumber, result.messageCount)) return;
 
   writeRecordName(screen, (BoundedText("Message #") + wordText(recordNumber)).view());
+  // The combat and starbase pages leave the window ending at column 78. A message
+  // line runs to column 80 whichever page came before, and the window stays wide,
+  // so the next pass clears those two columns again.
+  setWindow(screen, 3, 13, 80, 24);
   clearWindow(screen);
   putText(screen, "[Page\x18]", 63, 13, colour::white, colour::black);
   putText(screen, "[Page\x19]", 63, lastViewRow, colour::white, colour::black);

@@ -170,12 +170,41 @@ TEST_F(MessageViewTest, LongLinesAreCutAtTheWindowsRightEdgeAndNeverWrap) {
   EXPECT_EQ(screenText(screen, 1, 14, 18), std::string(18, ' '));
   EXPECT_EQ(screenText(screen, 63, 24, 7), "[Page\x19]");
 
-  // A narrower window, as the combat page leaves it, cuts at its own edge.
+  // A narrower window, as the combat page leaves it, does not shorten the line.
   setWindow(screen, 3, 13, 78, 24);
-  cellAt(screen, 79, 13).character = '#';
-  cellAt(screen, 80, 13).character = '#';
+  for (int column : {79, 80}) cellAt(screen, column, 13).character = '#';
+  cellAt(screen, 79, 14).character = '#';
   showMessageView(fixture.context(), number, page);
-  EXPECT_EQ(screenText(screen, 77, 13, 4), "dd##");
+  EXPECT_EQ(screenText(screen, 77, 13, 4), "dddE");
+  EXPECT_EQ(screenText(screen, 79, 14, 2), "  ");
+  EXPECT_EQ(screen.window, (TextWindow{3, 13, 80, 24}));
+}
+
+TEST_F(MessageViewTest, AFullLineShowsToColumn80AfterTheCombatPageAndLeavesNothingBehind) {
+  // Characters 43 to 60 of line 1 stand in columns 63 to 80 of row 14.
+  std::string line60;
+  for (int k = 1; k <= 60; ++k) line60 += static_cast<char>('A' + k % 26);
+  addMessage(line60 + "\n");
+  result.combatRecords[0].sides[1].owner = 3;  // a recording that is not stale
+  result.combatCount = 1;
+  drawSummaryFrame(fixture.context());
+  BrowseState state;
+  state.currentSection = 6;  // VCRs
+  const SectionViews& views = programViews();
+  drawBrowsePass(fixture.context(), state, views);
+  ASSERT_EQ(screen.window.right, 78);
+
+  fixture.keys.pressScan(72);  // Up: Messages
+  ASSERT_TRUE(takeBrowseKey(fixture.context(), state, views));
+  drawBrowsePass(fixture.context(), state, views);
+  EXPECT_EQ(screenText(screen, 63, 14, 18), line60.substr(42));
+
+  fixture.keys.pressScan(80);  // Down: VCRs again
+  ASSERT_TRUE(takeBrowseKey(fixture.context(), state, views));
+  drawBrowsePass(fixture.context(), state, views);
+  for (int row = 13; row <= 24; ++row) {
+    EXPECT_EQ(screenText(screen, 79, row, 2), "  ") << "row " << row;
+  }
 }
 
 TEST_F(MessageViewTest, DecodedControlsAndHighCodesAreGlyphs) {
