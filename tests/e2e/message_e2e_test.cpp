@@ -13,6 +13,8 @@
 #include "support/terminal_session.hpp"
 #include "support/view_fixture.hpp"
 #include "turn_builder/demo_game.hpp"
+#include "turn_builder/reference_files.hpp"
+#include "turn_builder/result_file.hpp"
 
 namespace quellmar {
 namespace {
@@ -147,6 +149,43 @@ TEST_F(MessageBrowse, ALongMessagePagedThroughThenCombatAndScores) {
   press({"Right", right, "sorted by score"});
   press({"Right", right, "ptScores"});
   press({"Right", right, "(wihtout mines)"});
+}
+
+// The combat page ends its window at column 78; a message line of 60 characters,
+// shown right after it, still reaches column 80, and the combat page shown again
+// keeps nothing of it in columns 79 and 80.
+TEST(MessageAfterCombat, AFullLineReachesColumn80AndLeavesNothingBehind) {
+  std::string line60;
+  for (int k = 1; k <= 60; ++k) line60 += static_cast<char>('0' + k % 10);
+  builder::DemoGame game = builder::makeDemoGame();
+  builder::setMessageText(game.result->messageEntries[0],
+                          builder::encodeMessageText(line60 + "\nsecond line\n"));
+  const std::string directory = makeScratchDirectory("quellmar-message-after-combat");
+  builder::writeGameDirectory(directory, *game.result, *game.reference, game.layout);
+  TerminalSession session;
+  SessionOptions options;
+  options.command = shellQuoted(QUELLMAR_BINARY) + " turn1.rst; exec sleep 600";
+  options.directory = directory;
+  ASSERT_TRUE(startSession(session, options));
+  ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
+
+  sendKeys(session, {"Down", "Down", "Down", "Down", "Down"});
+  ASSERT_TRUE(waitForText(session, "Battle #1")) << captureText(session);
+  sendKeys(session, {"Up"});
+  ASSERT_TRUE(waitForText(session, "Message #1")) << captureText(session);
+  waitUntilSettled(session);
+  // Character m of a line stands at column 20 + m: 43 to 60 in columns 63 to 80.
+  EXPECT_EQ(cellsText(captureScreen(session), 63, 14, 18), line60.substr(42))
+      << captureText(session);
+
+  sendKeys(session, {"Down"});
+  ASSERT_TRUE(waitForText(session, "Battle #1")) << captureText(session);
+  waitUntilSettled(session);
+  const CapturedScreen combat = captureScreen(session);
+  for (int row = 13; row <= 24; ++row) {
+    EXPECT_EQ(cellsText(combat, 79, row, 2), "  ") << "row " << row << "\n" << captureText(session);
+  }
+  runShellCommand("rm -rf " + shellQuoted(directory));
 }
 
 }  // namespace
