@@ -243,8 +243,28 @@ bool escapeFollows() {
   return true;
 }
 
-// Turns one key of curses into the program's codes in the queue; most keys
-// without a meaning here give nothing.
+// The function keys, Insert and Delete mean nothing to the browse loop but are
+// keys all the same: they end the storage page. They get their PC scan codes, so
+// none looks like S. 0 for a key without one.
+std::uint8_t otherKeyScanCode(int key) {
+  if (key >= KEY_F(1) && key <= KEY_F(10)) return static_cast<std::uint8_t>(59 + key - KEY_F(1));
+  if (key == KEY_F(11) || key == KEY_F(12)) return static_cast<std::uint8_t>(133 + key - KEY_F(11));
+  switch (key) {
+    case KEY_IC:
+      return 82;
+    case KEY_DC:
+      return 83;
+    case KEY_B2:
+      return 76;
+    case KEY_BTAB:
+      return 15;
+    default:
+      return 0;
+  }
+}
+
+// Turns one key of curses into the program's codes in the queue; Ctrl and Alt
+// combinations and keys without a PC scan code give nothing.
 void queueKey(int key, const TextScreen& screen) {
   struct Named {
     int key;
@@ -278,6 +298,11 @@ void queueKey(int key, const TextScreen& screen) {
       terminal.pendingKeys.push_back(entry.scanCode);
       return;
     }
+  }
+  if (const std::uint8_t scanCode = otherKeyScanCode(key); scanCode != 0) {
+    terminal.pendingKeys.push_back(0);
+    terminal.pendingKeys.push_back(scanCode);
+    return;
   }
   if (key > 0 && key < 256) terminal.pendingKeys.push_back(static_cast<std::uint8_t>(key));
 }

@@ -1,0 +1,64 @@
+// The storage page stays until a key is pressed, and any key ends it: also the
+// keys that mean nothing to the browse loop (function keys, Insert, Delete),
+// after which the starbase page is shown again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/terminal_session.hpp"
+
+namespace quellmar {
+namespace {
+
+using namespace ::quellmar::testing;
+
+struct GameDirectory {
+  std::string path = makeScratchDirectory("quellmar-storage-keys");
+  ~GameDirectory() { runShellCommand("rm -rf " + shellQuoted(path)); }
+};
+
+// The view window's rows, where the starbase and the storage page differ.
+std::string viewRows(const CapturedScreen& screen) {
+  std::string rows;
+  for (int row = 13; row <= 24; ++row) rows += rowText(screen, row) + "\n";
+  return rows;
+}
+
+TEST(StorageKeys, EveryKeyEndsTheStoragePage) {
+  GameDirectory game;
+  ASSERT_EQ(runShellCommand(shellQuoted(QUELLMAR_DEMO_WRITER) + " " + shellQuoted(game.path)), 0);
+  TerminalSession session;
+  SessionOptions options;
+  options.directory = game.path;
+  options.command = shellQuoted(QUELLMAR_BINARY) + " turn1.rst; exec sleep 600";
+  ASSERT_TRUE(startSession(session, options));
+  ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
+
+  sendKeys(session, {"Down", "Down"});
+  const auto inStarbases = [](const CapturedScreen& s) {
+    return attributeAt(s, 2, 7) == 15 + 16 * 4;
+  };
+  waitForScreen(session, inStarbases);
+  waitUntilSettled(session);
+  const std::string starbase = viewRows(captureScreen(session));
+
+  for (const char* key : {"F1", "DC", "IC", "F12"}) {
+    sendKeys(session, {"S"});
+    const CapturedScreen storage =
+        waitForScreen(session, [&](const CapturedScreen& s) { return viewRows(s) != starbase; });
+    ASSERT_NE(viewRows(storage), starbase) << "S before " << key;
+    waitUntilSettled(session);
+
+    sendKeys(session, {key});
+    const CapturedScreen back =
+        waitForScreen(session, [&](const CapturedScreen& s) { return viewRows(s) == starbase; });
+    EXPECT_EQ(viewRows(back), starbase) << key << " left the storage page on the screen";
+    EXPECT_TRUE(inStarbases(back)) << key;
+  }
+  sendKeys(session, {"Escape"});
+  EXPECT_TRUE(waitForText(session, "Quellmar 1.02"));
+}
+
+}  // namespace
+}  // namespace quellmar
