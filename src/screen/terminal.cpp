@@ -44,6 +44,12 @@ struct TerminalState {
 
 TerminalState terminal;
 
+// Signals whose default ends the program: each gives the terminal back first.
+// SIGQUIT, SIGUSR1, SIGUSR2 and SIGALRM are sent from outside as readily as
+// SIGTERM, and would otherwise leave the terminal raw and on the page.
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
+constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
 // Touched by signal handlers: only these, and only plain stores and reads.
 volatile std::sig_atomic_t pendingSignal = 0;
 struct termios savedModes {};
@@ -397,10 +403,8 @@ bool startTerminal(std::string& problem) {
   defineMissingKeys();
   setUpColours();
   prepareCrashRestore();
-  setHandler(SIGINT, onEndingSignal, 0);
-  setHandler(SIGTERM, onEndingSignal, 0);
-  setHandler(SIGHUP, onEndingSignal, 0);
-  for (int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+  for (int ending : endingSignals) setHandler(ending, onEndingSignal, 0);
+  for (int crash : crashSignals) {
     setHandler(crash, onCrash, SA_RESETHAND);
   }
   timeout(readTimeoutMs);
@@ -431,9 +435,8 @@ void stopTerminal(std::string_view plainLines) {
   if (terminal.session == nullptr) return;
   curs_set(1);
   endwin();
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-    setHandler(signalNumber, SIG_DFL, 0);
-  }
+  for (int signalNumber : endingSignals) setHandler(signalNumber, SIG_DFL, 0);
+  for (int signalNumber : crashSignals) setHandler(signalNumber, SIG_DFL, 0);
   if (!terminal.alternateScreen) {
     const char* clear = tigetstr("clear");
     if (usableString(clear)) putp(clear);
