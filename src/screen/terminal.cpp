@@ -112,19 +112,19 @@ void prepareCrashRestore() {
   appendCapability("rmcup");
 }
 
-// Home, End and the arrows in the forms terminals send that their terminfo
-// entry may not describe (vt220, xterm's two modes, PC style).
+// Home, End, the arrows and the keypad's Enter in the forms terminals send that
+// their terminfo entry may not describe (vt220, xterm's two modes, PC style).
 void defineMissingKeys() {
   struct Form {
     const char* sequence;
     int key;
   };
   static constexpr Form forms[] = {
-      {"\033[1~", KEY_HOME},  {"\033[7~", KEY_HOME},  {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
-      {"\033[4~", KEY_END},   {"\033[8~", KEY_END},   {"\033[F", KEY_END},  {"\033OF", KEY_END},
-      {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE}, {"\033[A", KEY_UP},   {"\033[B", KEY_DOWN},
-      {"\033[C", KEY_RIGHT},  {"\033[D", KEY_LEFT},   {"\033OA", KEY_UP},   {"\033OB", KEY_DOWN},
-      {"\033OC", KEY_RIGHT},  {"\033OD", KEY_LEFT},
+      {"\033[1~", KEY_HOME},  {"\033[7~", KEY_HOME},  {"\033[H", KEY_HOME},  {"\033OH", KEY_HOME},
+      {"\033[4~", KEY_END},   {"\033[8~", KEY_END},   {"\033[F", KEY_END},   {"\033OF", KEY_END},
+      {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE}, {"\033[A", KEY_UP},    {"\033[B", KEY_DOWN},
+      {"\033[C", KEY_RIGHT},  {"\033[D", KEY_LEFT},   {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},
+      {"\033OC", KEY_RIGHT},  {"\033OD", KEY_LEFT},   {"\033OM", KEY_ENTER},
   };
   for (const Form& form : forms) {
     if (key_defined(form.sequence) == 0) define_key(form.sequence, form.key);
@@ -310,6 +310,9 @@ void queueKey(int key, const TextScreen& screen) {
     terminal.pendingKeys.push_back(scanCode);
     return;
   }
+  // Backspace and the keypad's Enter are characters on a PC keyboard.
+  if (key == KEY_BACKSPACE) key = 8;
+  if (key == KEY_ENTER) key = 13;
   if (key > 0 && key < 256) terminal.pendingKeys.push_back(static_cast<std::uint8_t>(key));
 }
 

@@ -1,6 +1,6 @@
-// The storage page stays until a key is pressed, and any key ends it: also the
-// keys that mean nothing to the browse loop (function keys, Insert, Delete),
-// after which the starbase page is shown again.
+// The storage page stays until a key is pressed, and any key ends it, also one
+// that means nothing to the browse loop (a function key, Insert, Delete,
+// Backspace, the keypad's Enter); the starbase page is then shown again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +43,7 @@ TEST(StorageKeys, EveryKeyEndsTheStoragePage) {
   waitUntilSettled(session);
   const std::string starbase = viewRows(captureScreen(session));
 
-  for (const char* key : {"F1", "DC", "IC", "F12"}) {
+  for (const char* key : {"F1", "DC", "IC", "F12", "BSpace", "KPEnter"}) {
     sendKeys(session, {"S"});
     const CapturedScreen storage =
         waitForScreen(session, [&](const CapturedScreen& s) { return viewRows(s) != starbase; });
