@@ -10,7 +10,7 @@ QUELLMAR_BUILD="${QUELLMAR_BUILD:-$QUELLMAR_ROOT/build}"
 QUELLMAR_PACKAGES=(
   g++ cmake make pkg-config libncurses-dev
   googletest libgtest-dev libbenchmark-dev
-  tmux clang strace
+  tmux screen clang strace
   nlohmann-json3-dev
   groff-base dpkg-dev file bash-completion
 )

@@ -345,6 +345,16 @@ void waitUntilQueued(const TextScreen& screen) {
   }
 }
 
+// GNU screen leaves the page on the screen after browsing unless its user has
+// turned its alternate screen on, and its terminfo entry cannot tell which: in
+// it (STY set, no tmux in between) the terminal counts as one without.
+bool insideGnuScreen() {
+  const char* session = std::getenv("STY");
+  const char* type = std::getenv("TERM");
+  return session != nullptr && *session != '\0' && std::getenv("TMUX") == nullptr &&
+         type != nullptr && std::strncmp(type, "screen", 6) == 0;
+}
+
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -397,7 +407,7 @@ bool startTerminal(std::string& problem) {
     problem = "the terminal type \"" + typeName + "\" cannot place the cursor";
     return false;
   }
-  terminal.alternateScreen = usableString(tigetstr("rmcup"));
+  terminal.alternateScreen = usableString(tigetstr("rmcup")) && !insideGnuScreen();
   raw();
   noecho();
   nonl();
