@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct ExitCase {
   std::function<void(const TerminalSession&)> end;
   int expectedStatus;  // as the shell reports it: 128 + n for signal n
 };
+
+// Test names and failure reports show the case by its name.
+void PrintTo(const ExitCase& exitCase, std::ostream* out) {
+  *out << exitCase.name;
+}
 
 void press(const TerminalSession& session, const char* key) {
   sendKeys(session, {key});
