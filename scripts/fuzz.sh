@@ -72,20 +72,21 @@ for target in $targets; do
   per_job=()
   [[ -n "${total_runs:-}" ]] && per_job=(-runs=$(((total_runs + jobs - 1) / jobs)))
   pids=()
+  stamp=$(date +%Y%m%d-%H%M%S)  # logs of earlier or parallel runs stay apart
   for ((job = 1; job <= jobs; ++job)); do
     "$binary" "${budget[@]}" "${per_job[@]}" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
-      "$corpus" "${seed_dirs[@]}" >"$build/logs/$target-$job.log" 2>&1 &
+      "$corpus" "${seed_dirs[@]}" >"$build/logs/$target-$stamp-$job.log" 2>&1 &
     pids+=($!)
   done
   status=0
   for pid in "${pids[@]}"; do wait "$pid" || status=1; done
-  runs=$(cat "$build"/logs/"$target"-*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
+  runs=$(cat "$build"/logs/"$target-$stamp"-*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
     awk '{ s += $1 } END { print s + 0 }')
   if [[ $status -ne 0 ]]; then
     failed+=("$target")
-    echo "FAIL $target after $runs inputs; see $build/logs/$target-*.log"
-    grep -h -m 5 -E 'ERROR|SUMMARY|Test unit written' "$build"/logs/"$target"-*.log || true
+    echo "FAIL $target after $runs inputs; see $build/logs/$target-$stamp-*.log"
+    grep -h -m 5 -E 'ERROR|SUMMARY|Test unit written' "$build"/logs/"$target-$stamp"-*.log || true
   else
     echo "ok   $target: $runs inputs, corpus of $(ls "$corpus" | wc -l)"
   fi
