@@ -3,6 +3,7 @@
 // pages of a turn filled to every capacity, beside the floor of copying the page.
 #include <benchmark/benchmark.h>
 
+#include "page_copy_floor.hpp"
 #include "turn_builder/demo_game.hpp"
 #include "views/views.hpp"
 
@@ -54,16 +55,5 @@ BENCHMARK(BM_Page<showCombatView, builder::makeDemoGame>)->Name("combat_page")->
 BENCHMARK(BM_Page<showScoreView, builder::makeFullGame>)
     ->Name("score_page_full_turn")
     ->DenseRange(1, 3);
-
-void BM_FloorPageCopy(benchmark::State& state) {
-  TextScreen from;
-  TextScreen to;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(from.page);
-    to.page = from.page;
-    benchmark::DoNotOptimize(to.page);
-  }
-}
-BENCHMARK(BM_FloorPageCopy);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and starbase pages of the same record and the floor of copying the page once.
 #include <benchmark/benchmark.h>
 
+#include "page_copy_floor.hpp"
 #include "turn_builder/demo_game.hpp"
 #include "views/views.hpp"
 
@@ -38,16 +39,5 @@ void BM_Page(benchmark::State& state) {
 BENCHMARK(BM_Page<showStorageView>)->Name("storage_page")->DenseRange(1, 3);
 BENCHMARK(BM_Page<showStarbaseView>)->Name("starbase_page")->Arg(3);
 BENCHMARK(BM_Page<showPlanetView>)->Name("planet_page")->Arg(2);
-
-void BM_FloorPageCopy(benchmark::State& state) {
-  TextScreen from;
-  TextScreen to;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(from.page);
-    to.page = from.page;
-    benchmark::DoNotOptimize(to.page);
-  }
-}
-BENCHMARK(BM_FloorPageCopy);
 
 }  // namespace
