@@ -52,10 +52,11 @@ void writeShip(Sink& sink, const ExportContext& turn, const ShipRecord& ship) {
 
   putText(sink, "hullName", entryName(findHull(ref, ship.hullType)));
   putText(sink, "engineName", entryName(findEngine(ref, ship.engineType)));
-  // The types are looked up only where the ship carries the part.
+  // The types are looked up only where the ship carries the part. Bays take
+  // precedence, as on the page: a carrier shows no torpedo, whatever tubes it has.
   putText(sink, "beamName", entryName(ship.beamCount > 0 ? findBeam(ref, ship.beamType) : nullptr));
-  putText(sink, "torpedoName",
-          entryName(ship.launcherCount > 0 ? findTorpedo(ref, ship.torpedoType) : nullptr));
+  const bool torpedoes = ship.fighterBays == 0 && ship.launcherCount > 0;
+  putText(sink, "torpedoName", entryName(torpedoes ? findTorpedo(ref, ship.torpedoType) : nullptr));
   putText(sink, "missionText",
           utf8Text(missionText(ship.mission, ship.interceptTarget, ship.towTarget, ship.owner)));
   putNumber(sink, "shipPointScore", shipPointScore(ref, ship));

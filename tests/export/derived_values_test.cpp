@@ -84,11 +84,14 @@ TEST(DerivedShipValues, MatchTheViewersFunctionsAndTheKnownAnswers) {
   unarmed.torpedoType = 11;
   unarmed.x = 950;
   unarmed.y = 870;
-  r.shipCount = 4;
+  ShipRecord& carrier = r.shipRecords[4];  // bays and tubes: the page shows only the bays
+  carrier = towing;
+  carrier.fighterBays = 3;
+  r.shipCount = 5;
 
   const json ships = turn.exported()["ships"];
-  ASSERT_EQ(ships.size(), 4u);
-  for (std::size_t i = 0; i < 4; ++i) {
+  ASSERT_EQ(ships.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
     const ShipRecord& ship = r.shipRecords[i];
     const json& s = ships[i];
     EXPECT_EQ(s["missionText"],
@@ -116,6 +119,7 @@ TEST(DerivedShipValues, MatchTheViewersFunctionsAndTheKnownAnswers) {
   EXPECT_EQ(ships[3]["beamName"], nullptr);
   EXPECT_EQ(ships[3]["torpedoName"], nullptr);
   EXPECT_EQ(ships[3]["location"], "(950,870), at Alpha");
+  EXPECT_EQ(ships[4]["torpedoName"], nullptr);
 
   turn.settings.useXyplan = false;
   const json ignored = turn.exported();
