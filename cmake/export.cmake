@@ -2,9 +2,17 @@
 # library (so the tests, the benchmark and the fuzzer link it) and executable.
 find_package(nlohmann_json 3.10 REQUIRED)
 
-file(GLOB QUELLMAR_EXPORT_SOURCES CONFIGURE_DEPENDS src/export/*.cpp)
-list(FILTER QUELLMAR_EXPORT_SOURCES EXCLUDE REGEX "src/export/export_main\\.cpp$")
-add_library(quellmar_export STATIC ${QUELLMAR_EXPORT_SOURCES})
+add_library(quellmar_export STATIC
+  src/export/cp437.cpp
+  src/export/csv_writer.cpp
+  src/export/export_combat.cpp
+  src/export/export_command_line.cpp
+  src/export/export_messages.cpp
+  src/export/export_planets.cpp
+  src/export/export_scores.cpp
+  src/export/export_ships.cpp
+  src/export/export_turn.cpp
+  src/export/record_sink.cpp)
 target_link_libraries(quellmar_export PUBLIC quellmar_core nlohmann_json::nlohmann_json)
 
 add_executable(quellmar-export src/export/export_main.cpp)
