@@ -1,6 +1,6 @@
 // The terminal backend: shows the page model on a real terminal through curses
 // and turns the terminal's keys into the program's key codes. This header knows
-// no curses; only terminal*.cpp does.
+// no curses; only terminal*.cpp does (terminal_backend.hpp lists what they share).
 #pragma once
 
 #include <string>

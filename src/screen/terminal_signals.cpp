@@ -1,0 +1,119 @@
+// Signals while the program runs: Ctrl-C before browsing, the signals that end
+// the program from outside, and crashes. Handlers only store a flag or write
+// bytes prepared in advance; the key read sees the flag and ends browsing.
+#include <curses.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "screen/terminal.hpp"
+#include "screen/terminal_backend.hpp"
+
+namespace quellmar {
+namespace {
+
+constexpr const char interruptLine[] = "^C\n";
+
+// Signals whose default ends the program: each gives the terminal back first.
+// SIGQUIT, SIGUSR1, SIGUSR2 and SIGALRM are sent from outside as readily as
+// SIGTERM, and would otherwise leave the terminal raw and on the page.
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
+constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// Touched by signal handlers: only these, and only plain stores and reads.
+volatile std::sig_atomic_t pendingSignal = 0;
+struct termios savedModes {};
+bool modesSaved = false;
+char restoreBytes[256];
+std::size_t restoreLength = 0;
+
+// Ctrl-C typed at a terminal that echoes control characters has shown "^C"
+// already; then only the line end is missing.
+extern "C" void onStartupInterrupt(int, siginfo_t* info, void*) {
+  struct termios modes {};
+  const bool echoed = info != nullptr && info->si_code == SI_KERNEL &&
+                      tcgetattr(STDIN_FILENO, &modes) == 0 && (modes.c_lflag & ECHO) != 0 &&
+                      (modes.c_lflag & ECHOCTL) != 0;
+  const std::size_t skip = echoed ? 2 : 0;
+  [[maybe_unused]] auto written =
+      write(STDOUT_FILENO, interruptLine + skip, sizeof interruptLine - 1 - skip);
+  _exit(255);
+}
+
+extern "C" void onEndingSignal(int signalNumber) {
+  pendingSignal = signalNumber;
+}
+
+// A crash while the terminal is ours: give it back with bytes prepared in
+// advance, then let the signal take its own course.
+extern "C" void onCrash(int signalNumber) {
+  [[maybe_unused]] auto written = write(STDOUT_FILENO, restoreBytes, restoreLength);
+  if (modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
+  std::raise(signalNumber);
+}
+
+void setHandler(int signalNumber, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;  // no SA_RESTART: a blocked read returns and the flag is seen
+  sigaction(signalNumber, &action, nullptr);
+}
+
+void appendCapability(const char* name) {
+  const char* value = tigetstr(name);
+  if (!backend::usableString(value)) return;
+  const std::size_t length = std::strlen(value);
+  if (restoreLength + length > sizeof restoreBytes) return;
+  std::memcpy(restoreBytes + restoreLength, value, length);
+  restoreLength += length;
+}
+
+}  // namespace
+
+void installStartupInterrupt() {
+  struct sigaction action {};
+  action.sa_sigaction = onStartupInterrupt;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_SIGINFO;
+  sigaction(SIGINT, &action, nullptr);
+}
+
+namespace backend {
+
+void saveTerminalModes() {
+  modesSaved = tcgetattr(STDIN_FILENO, &savedModes) == 0;
+}
+
+void prepareCrashRestore() {
+  restoreLength = 0;
+  appendCapability("sgr0");
+  appendCapability("cnorm");
+  appendCapability("rmkx");
+  appendCapability("rmcup");
+}
+
+void installBrowsingSignals() {
+  for (int ending : endingSignals) setHandler(ending, onEndingSignal, 0);
+  for (int crash : crashSignals) {
+    setHandler(crash, onCrash, SA_RESETHAND);
+  }
+}
+
+void restoreDefaultSignals() {
+  for (int signalNumber : endingSignals) setHandler(signalNumber, SIG_DFL, 0);
+  for (int signalNumber : crashSignals) setHandler(signalNumber, SIG_DFL, 0);
+}
+
+void endForPendingSignal() {
+  const int signalNumber = pendingSignal;
+  if (signalNumber == 0) return;
+  if (signalNumber == SIGINT) throw TerminalEnd{255, 0};
+  throw TerminalEnd{128 + signalNumber, signalNumber};
+}
+
+}  // namespace backend
+}  // namespace quellmar
