@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/load_error.hpp"
+#include "data/program_flags.hpp"
 
 namespace quellmar {
 
@@ -53,7 +54,9 @@ ExportRequest parseExportCommandLine(const std::vector<std::string>& arguments) 
     }
     if (!request.error.empty()) return request;
   }
-  request.usage = request.viewerArguments.size() == 1 && request.viewerArguments[0] == "-?";
+  const bool alone = request.viewerArguments.size() == 1;
+  request.usage = alone && isUsageRequest(request.viewerArguments[0]);
+  request.version = alone && isVersionRequest(request.viewerArguments[0]);
   return request;
 }
 
@@ -72,6 +75,10 @@ void printExportUsage(std::ostream& out) {
          "\n"
          "The reference files are read from the current directory. The output goes\n"
          "to standard output; no file is written.\n";
+}
+
+void printExportVersion(std::ostream& out) {
+  out << programVersion << '\n';
 }
 
 }  // namespace quellmar

@@ -1,5 +1,6 @@
 // The export's command line: the viewer's own, "<rst-file> [<xyplan.dat>|ignore]",
-// with "--csv SECTION" anywhere beside it; "-?" alone asks for the usage text.
+// with "--csv SECTION" anywhere beside it; "-?", "--help" or "-h" alone asks for the
+// usage text, "--version" alone for the name and version.
 #pragma once
 
 #include <ostream>
@@ -13,6 +14,7 @@ enum class ExportFormat { json, shipsCsv, planetsCsv, starbasesCsv, targetsCsv, 
 
 struct ExportRequest {
   bool usage = false;
+  bool version = false;
   ExportFormat format = ExportFormat::json;
   std::vector<std::string> viewerArguments;  // the rest, checked as the viewer checks them
   std::string error;                         // not empty: report it and end with exit code 1
@@ -25,5 +27,6 @@ ExportRequest parseExportCommandLine(const std::vector<std::string>& arguments);
 std::vector<std::string_view> csvSectionNames();
 
 void printExportUsage(std::ostream& out);
+void printExportVersion(std::ostream& out);
 
 }  // namespace quellmar

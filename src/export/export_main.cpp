@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
     quellmar::printExportUsage(std::cout);
     return 0;
   }
+  if (request.version) {
+    quellmar::printExportVersion(std::cout);
+    return 0;
+  }
   DiscardBuffer discard;
   std::ostream startupLines(&discard);
   quellmar::StartupOutcome outcome =

@@ -1,15 +1,22 @@
-// The rules are applied in a fixed order; both comparisons are exact, so "IGNORE"
-// is a star chart name and "-?" asks for the usage only when it stands alone.
+// The rules are applied in a fixed order; every comparison is exact, so "IGNORE"
+// is a star chart name, and "-?", "--help", "-h" and "--version" are requests only
+// when they stand alone: a turn file named "--help" is opened as "./--help".
 #include "shell/command_line.hpp"
 
 #include <ostream>
+
+#include "data/program_flags.hpp"
 
 namespace quellmar {
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
-  if (arguments.size() == 1 && arguments[0] == "-?") {
+  if (arguments.size() == 1 && isUsageRequest(arguments[0])) {
     line.action = CommandLine::Action::usage;
+    return line;
+  }
+  if (arguments.size() == 1 && isVersionRequest(arguments[0])) {
+    line.action = CommandLine::Action::version;
     return line;
   }
   if (arguments.empty() || arguments.size() > 2) {
@@ -32,7 +39,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 void printBanner(std::ostream& out) {
-  out << "\nQuellmar 1.02\n\n";
+  out << '\n' << programVersion << "\n\n";
+}
+
+void printVersion(std::ostream& out) {
+  out << programVersion << '\n';
 }
 
 void printUsage(std::ostream& out) {

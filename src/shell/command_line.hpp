@@ -1,4 +1,5 @@
-// The command line: "<rst-file> [<xyplan.dat>|ignore]" or the single argument "-?".
+// The command line: "<rst-file> [<xyplan.dat>|ignore]", or a single "-?", "--help" or
+// "-h" for the usage text, or a single "--version".
 #pragma once
 
 #include <iosfwd>
@@ -10,7 +11,7 @@
 namespace quellmar {
 
 struct CommandLine {
-  enum class Action { run, usage, fail } action = Action::run;
+  enum class Action { run, usage, version, fail } action = Action::run;
   StartupSettings settings;
   std::string message;  // for fail: what follows "Error: "
 };
@@ -20,6 +21,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 void printBanner(std::ostream& out);
 void printUsage(std::ostream& out);
+// The name and version alone on one line.
+void printVersion(std::ostream& out);
 // "Error: " and the message on one line; the caller ends the run with exit code 1
 // (or 100 for a file that could not be read to its end).
 void fatalError(std::ostream& err, const std::string& message);

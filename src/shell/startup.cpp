@@ -33,8 +33,13 @@ LoadStatus loadEverything(LoadedTurn& turn) {
 
 StartupOutcome runStartup(const std::vector<std::string>& arguments, std::ostream& out,
                           std::ostream& err) {
-  printBanner(out);
   CommandLine line = parseCommandLine(arguments);
+  if (line.action == CommandLine::Action::version) {
+    printVersion(out);  // the one line alone, without the banner around it
+    out.flush();
+    return {0, nullptr};
+  }
+  printBanner(out);
   if (line.action == CommandLine::Action::usage) {
     printUsage(out);
     out.flush();

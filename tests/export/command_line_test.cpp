@@ -41,11 +41,34 @@ TEST(ExportCommandLine, SeparatesTheFormatFromTheViewersArguments) {
   }
 }
 
-TEST(ExportCommandLine, UsageOnlyForTheQuestionMarkAlone) {
-  EXPECT_TRUE(parseExportCommandLine({"-?"}).usage);
-  EXPECT_TRUE(parseExportCommandLine({"-?", "--csv", "ships"}).usage);
-  EXPECT_FALSE(parseExportCommandLine({"-?", "ignore"}).usage);
-  EXPECT_FALSE(parseExportCommandLine({"-?x"}).usage);
+TEST(ExportCommandLine, UsageAndVersionOnlyForTheirWordsAlone) {
+  struct Case {
+    Arguments arguments;
+    bool usage, version;
+  };
+  const Case cases[] = {
+      {{"-?"}, true, false},
+      {{"--help"}, true, false},
+      {{"-h"}, true, false},
+      {{"-?", "--csv", "ships"}, true, false},
+      {{"--help", "--csv", "ships"}, true, false},
+      {{"--version"}, false, true},
+      {{"--csv", "ships", "--version"}, false, true},
+      // Beside a second argument, or spelt otherwise, each is a file name.
+      {{"-?", "ignore"}, false, false},
+      {{"--help", "ignore"}, false, false},
+      {{"turn.rst", "-h"}, false, false},
+      {{"--version", "ignore"}, false, false},
+      {{"-?x"}, false, false},
+      {{"--HELP"}, false, false},
+      {{"./--help"}, false, false},
+  };
+  for (const Case& c : cases) {
+    const ExportRequest request = parseExportCommandLine(c.arguments);
+    EXPECT_EQ(request.usage, c.usage) << c.arguments.front();
+    EXPECT_EQ(request.version, c.version) << c.arguments.front();
+    EXPECT_EQ(request.error, "") << c.arguments.front();
+  }
 }
 
 TEST(ExportCommandLine, RefusesABadCsvRequest) {

@@ -51,6 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{
             {"turn1.rst", "ignore", "extra"}, banner, "Error: too many parameters\n", 1},
         CommandLineCase{{"-?"}, banner + usage, "", 0},
+        CommandLineCase{{"--help"}, banner + usage, "", 0},
+        CommandLineCase{{"-h"}, banner + usage, "", 0},
+        // The version is one line, without the banner's empty lines around it.
+        CommandLineCase{{"--version"}, "Quellmar 1.02\n", "", 0},
+        // Only the exact words alone are requests; anything else names a turn file.
+        CommandLineCase{{"--help", "ignore"}, banner, "Error: cannot open --help for input\n", 1},
+        CommandLineCase{
+            {"--version", "ignore"}, banner, "Error: cannot open --version for input\n", 1},
+        CommandLineCase{{"-H"}, banner, "Error: cannot open -H for input\n", 1},
+        CommandLineCase{{"./--help"}, banner, "Error: cannot open ./--help for input\n", 1},
+        CommandLineCase{{"turn1.rst", "--help"}, banner, "Error: file not found: --help\n", 1},
         // "-?" with a second argument is a file name, tried after every reference file.
         CommandLineCase{{"-?", "ignore"}, banner, "Error: cannot open -? for input\n", 1},
         CommandLineCase{{"turn1.rst", "-?"}, banner, "Error: file not found: -?\n", 1},
