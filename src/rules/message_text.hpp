@@ -27,4 +27,22 @@ std::span<const std::uint8_t> storedMessageText(const MessageEntry& entry);
 // the bytes they decode to, controls included: nothing is obeyed.
 std::vector<std::string> decodeMessageLines(std::span<const std::uint8_t> stored);
 
+// The message page p shows lines p to p + 11 in the view window's twelve rows.
+inline constexpr std::size_t messageWindowRows = 12;
+// PgDn takes every message this far; only a longer one goes on.
+inline constexpr std::uint16_t lastShortMessagePage = 10;
+
+// The line (1-based) whose row holds the box's bottom border: the one after the
+// last line end, or, when the text ends without one, the one below its last line,
+// so that line stays readable.
+std::size_t messageBorderLine(std::span<const std::uint8_t> stored);
+
+// The last page PgDn reaches on this message: 10, or for a longer message the page
+// with the bottom border on the window's last row.
+std::uint16_t lastPageOfMessage(std::span<const std::uint8_t> stored);
+
+// The page that shows `line` (1-based) in the window: `page` itself when it does,
+// otherwise the nearest page that does.
+std::uint16_t messagePageShowing(std::size_t line, std::uint16_t page);
+
 }  // namespace quellmar

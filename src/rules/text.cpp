@@ -5,12 +5,15 @@
 namespace quellmar {
 
 BoundedText trimName(const BoundedText& text) {
-  std::string_view chars = text.view();
+  return BoundedText(trimmedName(text.view()));
+}
+
+std::string_view trimmedName(std::string_view chars) {
   const std::size_t lastNonBlank = chars.find_last_not_of(' ');
   if (lastNonBlank != std::string_view::npos) chars = chars.substr(0, lastNonBlank + 1);
   const std::size_t nul = chars.find('\0');
   if (nul != std::string_view::npos) chars = chars.substr(0, nul);
-  return BoundedText(chars);
+  return chars;
 }
 
 BoundedText raceName(const ReferenceData& ref, std::uint32_t race) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "data/reference_data.hpp"
 #include "rules/bounded_text.hpp"
@@ -12,6 +13,8 @@ namespace quellmar {
 
 // Drops trailing blanks (unless all are blanks), then cuts before the first NUL.
 BoundedText trimName(const BoundedText& text);
+// The same cut as a view of the characters, for searches that copy nothing.
+std::string_view trimmedName(std::string_view chars);
 
 // Race (player) 1 to 11: its 20-character short name, untrimmed; otherwise "unowned".
 BoundedText raceName(const ReferenceData& ref, std::uint32_t race);

@@ -1,0 +1,214 @@
+#include "rules/find_match.hpp"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "data/combat_record.hpp"
+#include "data/reference_lookup.hpp"
+#include "rules/message_text.hpp"
+#include "rules/text.hpp"
+
+namespace quellmar {
+namespace {
+
+constexpr int ships = 1;
+constexpr int planets = 2;
+constexpr int starbases = 3;
+constexpr int targets = 4;
+constexpr int messages = 5;
+constexpr int combats = 6;
+constexpr int scores = 7;
+constexpr std::uint16_t scorePages = 3;
+
+using ByteTable = std::array<std::uint8_t, 256>;
+
+constexpr std::uint8_t folded(std::uint8_t c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<std::uint8_t>(c - 'A' + 'a') : c;
+}
+
+// Each byte as it is compared: a name's character folded, and a stored message byte
+// decoded first. One table lookup per byte keeps the search near a plain scan.
+constexpr ByteTable nameTable = [] {
+  ByteTable table{};
+  for (int b = 0; b < 256; ++b) table[b] = folded(static_cast<std::uint8_t>(b));
+  return table;
+}();
+constexpr ByteTable storedTable = [] {
+  ByteTable table{};
+  for (int b = 0; b < 256; ++b) table[b] = folded(decodeMessageByte(static_cast<std::uint8_t>(b)));
+  return table;
+}();
+
+bool holds(std::span<const std::uint8_t> bytes, const ByteTable& table, std::string_view text) {
+  if (text.empty() || bytes.size() < text.size()) return false;
+  const auto first = static_cast<std::uint8_t>(text[0]);
+  const std::size_t lastStart = bytes.size() - text.size();
+  for (std::size_t i = 0; i <= lastStart; ++i) {
+    if (table[bytes[i]] != first) continue;
+    std::size_t j = 1;
+    while (j < text.size() && table[bytes[i + j]] == static_cast<std::uint8_t>(text[j])) ++j;
+    if (j == text.size()) return true;
+  }
+  return false;
+}
+
+template <std::size_t N>
+bool nameHolds(const std::array<char, N>& field, std::string_view text) {
+  const std::string_view name = trimmedName(std::string_view(field.data(), N));
+  return holds(std::span(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()),
+               nameTable, text);
+}
+
+bool planetNameHolds(const ReferenceData& ref, std::uint16_t planetId, std::string_view text) {
+  const PlanetName* name = findPlanetName(ref, planetId);
+  return name != nullptr && nameHolds(*name, text);
+}
+
+// The first line of the message that holds the text, 0 when none does.
+std::size_t messageLineHolding(const MessageEntry& entry, std::string_view text) {
+  const std::span<const std::uint8_t> stored = storedMessageText(entry);
+  std::size_t line = 1;
+  auto lineStart = stored.begin();
+  while (true) {
+    const auto lineEnd = std::find(lineStart, stored.end(), storedLineEnd);
+    if (holds(std::span(lineStart, lineEnd), storedTable, text)) return line;
+    if (lineEnd == stored.end()) return 0;
+    lineStart = lineEnd + 1;
+    ++line;
+  }
+}
+
+bool raceNameHolds(const ReferenceData& ref, std::uint16_t race, std::string_view text) {
+  const RaceShortName* name = findRaceShortName(ref, race);
+  return name != nullptr && nameHolds(*name, text);
+}
+
+// Pages 1 and 2 list every race, page 3 names the player's race.
+bool scorePageHolds(const ResultData& result, const ReferenceData& ref, std::uint16_t page,
+                    std::string_view text) {
+  if (page == 3) return raceNameHolds(ref, result.turnInfo.player, text);
+  for (std::uint16_t race = 1; race <= raceCount; ++race) {
+    if (raceNameHolds(ref, race, text)) return true;
+  }
+  return false;
+}
+
+bool idIs(const FindQuery& query, std::uint16_t id) {
+  return query.id.has_value() && *query.id == id;
+}
+
+std::uint16_t shownRecord(const ResultData& result, int section, std::uint16_t record) {
+  return std::min(record, findRecordCount(result, section));
+}
+
+}  // namespace
+
+FindQuery makeFindQuery(std::string_view typed) {
+  FindQuery query;
+  for (char c : typed)
+    query.folded.push_back(static_cast<char>(folded(static_cast<std::uint8_t>(c))));
+  std::string_view digits = typed;
+  if (!digits.empty() && digits.front() == '#') digits.remove_prefix(1);
+  if (digits.empty() || digits.size() > 5) return query;
+  std::uint32_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return query;
+    value = value * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  if (value <= 0xFFFF) query.id = static_cast<std::uint16_t>(value);
+  return query;
+}
+
+std::uint16_t findRecordCount(const ResultData& result, int section) {
+  switch (section) {
+    case ships:
+      return result.shipCount;
+    case planets:
+      return result.planetCount;
+    case starbases:
+      return result.starbaseCount;
+    case targets:
+      return result.targetCount;
+    case messages:
+      return result.messageCount;
+    case combats:
+      return result.combatCount;
+    case scores:
+      return scorePages;
+    default:
+      return 0;
+  }
+}
+
+bool findMatches(const ResultData& result, const ReferenceData& ref, const FindQuery& query,
+                 int section, std::uint16_t record, std::size_t& line) {
+  line = 0;
+  const std::string_view text = query.folded;
+  // Counts come from the file: a record is looked up only within its table too.
+  if (record < 1 || record > findRecordCount(result, section)) return false;
+  switch (section) {
+    case ships: {
+      const ShipRecord* ship = entryOrNull(result.shipRecords, record);
+      return ship != nullptr && (idIs(query, ship->id) || nameHolds(ship->name, text));
+    }
+    case planets: {
+      const PlanetRecord* planet = entryOrNull(result.planetRecords, record);
+      return planet != nullptr &&
+             (idIs(query, planet->planetId) || planetNameHolds(ref, planet->planetId, text));
+    }
+    case starbases: {
+      const StarbaseRecord* base = entryOrNull(result.starbaseRecords, record);
+      return base != nullptr &&
+             (idIs(query, base->planetId) || planetNameHolds(ref, base->planetId, text));
+    }
+    case targets: {
+      const TargetRecord* target = entryOrNull(result.targetRecords, record);
+      return target != nullptr && (idIs(query, target->id) || nameHolds(target->name, text));
+    }
+    case messages: {
+      const MessageEntry* entry = entryOrNull(result.messageEntries, record);
+      if (entry != nullptr) line = messageLineHolding(*entry, text);
+      return line != 0;
+    }
+    case combats: {
+      const CombatRecord* combat = entryOrNull(result.combatRecords, record);
+      // A stale battle's page shows no names.
+      return combat != nullptr && !staleBattle(*combat) &&
+             (nameHolds(combat->sides[0].name, text) || nameHolds(combat->sides[1].name, text));
+    }
+    case scores:
+      return scorePageHolds(result, ref, record, text);
+    default:
+      return false;
+  }
+}
+
+std::optional<FindHit> findFrom(const ResultData& result, const ReferenceData& ref,
+                                const FindQuery& query, int section, std::uint16_t record,
+                                FindDirection direction) {
+  if (section < 1 || section > findSectionCount) return std::nullopt;
+  const bool forward = direction == FindDirection::forward;
+  const int start = shownRecord(result, section, record);
+  // Eight runs: the rest of the current section, the six others, the current
+  // section up to the record itself.
+  for (int run = 0; run <= findSectionCount; ++run) {
+    const int step = run == findSectionCount ? 0 : run;
+    const int s = forward ? (section - 1 + step) % findSectionCount + 1
+                          : (section - 1 - step + findSectionCount) % findSectionCount + 1;
+    const int count = findRecordCount(result, s);
+    int first = forward ? 1 : count;
+    int last = forward ? count : 1;
+    if (run == 0) first = forward ? start + 1 : start - 1;
+    if (run == findSectionCount) last = start;
+    for (int r = first; forward ? r <= last : r >= last; r += forward ? 1 : -1) {
+      std::size_t line = 0;
+      if (r >= 1 && findMatches(result, ref, query, s, static_cast<std::uint16_t>(r), line)) {
+        return FindHit{s, static_cast<std::uint16_t>(r), line};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace quellmar
