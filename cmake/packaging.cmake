@@ -17,7 +17,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# A viewer of game files, not a game: Debian's games section is for games.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the libraries the programs link (ncursesw, tinfo, the C++
 # runtime) and writes their package names and versions into Depends.
@@ -25,15 +26,26 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Debian keeps manual pages compressed; `cmake --install` leaves them plain, so
-# they are compressed in the package's staging tree only.
-file(WRITE ${PROJECT_BINARY_DIR}/compress_man_pages.cmake [=[
+# they are compressed in the package's staging tree only. A native package also
+# carries its changelog, compressed, beside the README (packaging/changelog, in
+# Debian's changelog format, one entry per release).
+file(WRITE ${PROJECT_BINARY_DIR}/prepare_package_tree.cmake
+     "set(changelog \"${PROJECT_SOURCE_DIR}/packaging/changelog\")\n")
+file(APPEND ${PROJECT_BINARY_DIR}/prepare_package_tree.cmake [=[
 file(GLOB_RECURSE pages "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*.1")
 list(FILTER pages INCLUDE REGEX "/man/man1/[^/]+\\.1$")
 foreach(page ${pages})
   execute_process(COMMAND gzip -9nf ${page} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+file(GLOB_RECURSE readmes "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/README.md")
+list(FILTER readmes INCLUDE REGEX "/doc/quellmar/README\\.md$")
+foreach(readme ${readmes})
+  get_filename_component(doc ${readme} DIRECTORY)
+  execute_process(COMMAND gzip -9nc ${changelog} OUTPUT_FILE ${doc}/changelog.gz
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 ]=])
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/compress_man_pages.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/prepare_package_tree.cmake)
 
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git" "/build[^/]*/" "/demo-game/" "/fuzz/corpus-")
 include(CPack)

@@ -37,12 +37,7 @@ fi
 for tool in cmake pkg-config; do command -v $tool >/dev/null 2>&1 || need+=("$tool"); done
 pkg-config --exists ncursesw 2>/dev/null || need+=(libncurses-dev)
 if [[ ${#need[@]} -gt 0 ]]; then
-  sudo=()
-  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-  echo "Installing: ${need[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-    "${need[@]}" make
+  "$root/scripts/install-packages.sh" "${need[@]}" make
 fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DQUELLMAR_FUZZ=ON -DQUELLMAR_TESTS=OFF \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian or Ubuntu machine lacks to build and test Quellmar,
-# then configures and builds into build/. Sourced by demo.sh and test.sh.
+# then configures and builds into build/. Sourced by demo.sh and test.sh;
+# QUELLMAR_BUILD_TARGETS names the targets to build (default: all of them).
 set -euo pipefail
 
 QUELLMAR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -12,40 +13,18 @@ QUELLMAR_PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   tmux screen clang strace
   nlohmann-json3-dev
-  groff-base dpkg-dev file bash-completion
+  groff-base dpkg-dev file bash-completion lintian
 )
 if [[ -f "$QUELLMAR_ROOT/scripts/packages.extra" ]]; then
   mapfile -t extra < <(grep -v '^#' "$QUELLMAR_ROOT/scripts/packages.extra" | tr -s ' \n' '\n' | grep .)
   QUELLMAR_PACKAGES+=("${extra[@]}")
 fi
 
-install_missing_packages() {
-  local missing=()
-  if command -v dpkg-query >/dev/null 2>&1; then
-    for package in "${QUELLMAR_PACKAGES[@]}"; do
-      dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        missing+=("$package")
-    done
-  fi
-  [[ ${#missing[@]} -eq 0 ]] && return 0
-  if ! command -v apt-get >/dev/null 2>&1; then
-    echo "This machine has no apt-get. Install these (or your system's equivalents) and run again:" >&2
-    echo "  ${missing[*]}" >&2
-    exit 1
-  fi
-  local sudo=()
-  if [[ $(id -u) -ne 0 ]]; then
-    command -v sudo >/dev/null 2>&1 || { echo "Installing ${missing[*]} needs root or sudo." >&2; exit 1; }
-    sudo=(sudo)
-  fi
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
-
 build_quellmar() {
+  local targets=()
+  for target in ${QUELLMAR_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
   cmake -S "$QUELLMAR_ROOT" -B "$QUELLMAR_BUILD" ${QUELLMAR_CMAKE_ARGS:-} >/dev/null
-  cmake --build "$QUELLMAR_BUILD" -j "$(nproc 2>/dev/null || echo 2)"
+  cmake --build "$QUELLMAR_BUILD" "${targets[@]}" -j "$(nproc 2>/dev/null || echo 2)"
 }
 
 # Without apt-get nothing can be installed for the user: name what is missing.
@@ -68,7 +47,7 @@ check_tools_without_apt() {
 }
 
 if command -v apt-get >/dev/null 2>&1 || command -v dpkg-query >/dev/null 2>&1; then
-  install_missing_packages
+  "$QUELLMAR_ROOT/scripts/install-packages.sh" "${QUELLMAR_PACKAGES[@]}"
 else
   check_tools_without_apt
 fi

@@ -28,15 +28,7 @@ fail() {
 
 if ((!quick)); then
   # The tools this check needs, as scripts/setup.sh lists them.
-  missing=()
-  for package in groff-base dpkg-dev file bash-completion tmux; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-      missing+=("$package")
-  done
-  if ((${#missing[@]})); then
-    DEBIAN_FRONTEND=noninteractive apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-  fi
+  "$root/scripts/install-packages.sh" groff-base dpkg-dev file bash-completion tmux lintian
   # Tests and benchmarks are built too, so that the check below sees that none
   # of them is installed.
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -184,12 +176,25 @@ if ((!quick)); then
   deb=("$work"/package/quellmar_*.deb)
   [[ -f "${deb[0]}" ]] || fail "cpack made no package"
   if [[ -f "${deb[0]}" ]]; then
-    diff <(expected_files | sed 's|^|usr/|; s|\.1$|.1.gz|' | sort) \
+    diff <({ expected_files && echo share/doc/quellmar/changelog.gz; } | sed 's|^|usr/|; s|\.1$|.1.gz|' | sort) \
       <(dpkg-deb --contents "${deb[0]}" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort) ||
-      fail "the package holds other files than the programs, pages, completions and README"
+      fail "the package holds other files than the programs, pages, completions, README and changelog"
+    # Debian's own checks. The copyright file waits for the licence, which is not
+    # chosen yet; every other error or warning fails.
+    if command -v lintian >/dev/null; then
+      lintian --fail-on none --tag-display-limit 0 "${deb[0]}" >"$work/lintian.txt" 2>&1 ||
+        fail "lintian did not run: $(cat "$work/lintian.txt")"
+      complaints="$(grep -E '^[EW]: ' "$work/lintian.txt" | grep -vE '^E: [^ ]+: no-copyright-file$' || true)"
+      [[ -z "$complaints" ]] || fail "lintian: $complaints"
+      grep -E '^[IN]: ' "$work/lintian.txt" || true
+    else
+      fail "no lintian here to check the package"
+    fi
     depends="$(dpkg-deb --field "${deb[0]}" Depends)"
     grep -q 'libncursesw6' <<<"$depends" || fail "the package does not depend on libncursesw6: $depends"
     dpkg-deb -x "${deb[0]}" "$work/unpacked"
+    zcat "$work/unpacked/usr/share/doc/quellmar/changelog.gz" | head -n 1 |
+      grep -q "^quellmar ($version) " || fail "the changelog's latest entry is not for version $version"
     for program in "${programs[@]}"; do
       (cd "$work/elsewhere" && "$work/unpacked/usr/bin/$program" '-?' </dev/null >/dev/null) ||
         fail "the packaged $program -? did not end with exit code 0"
