@@ -1,7 +1,9 @@
 # Bash completion for quellmar and quellmar-export.
 #   quellmar <rst-file> [<xyplan.dat>|ignore]
 #   quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION]
-# Both also take -? alone for their usage text.
+# Both also take -?, --help or -h alone for their usage text, --version alone for
+# their version. The turn file is completed from the .rst files (in any case) and
+# the directories first, from every file only when none of those match.
 
 # Adds the file names that begin with the word being completed.
 _quellmar_files() {
@@ -11,6 +13,36 @@ _quellmar_files() {
     COMPREPLY+=("$name")
   done < <(compgen -f -- "$cur")
   return 0
+}
+
+# Adds the .rst files and the directories that begin with the word being completed,
+# or, when there is none, every file that does.
+_quellmar_turn_files() {
+  local cur=$1 name path found=()
+  compopt -o filenames 2>/dev/null
+  while IFS= read -r name; do
+    path=$name
+    [[ $path == "~/"* ]] && path=$HOME/${path#"~/"}
+    if [[ -d $path || ${name,,} == *.rst ]]; then found+=("$name"); fi
+  done < <(compgen -f -- "$cur")
+  if ((${#found[@]})); then
+    COMPREPLY+=("${found[@]}")
+  else
+    _quellmar_files "$cur"
+  fi
+  return 0
+}
+
+# The words that ask for the usage text or the version when they stand alone.
+_quellmar_requests=('-?' --help -h --version)
+
+# Whether the word is one of them, exactly.
+_quellmar_is_request() {
+  local word
+  for word in "${_quellmar_requests[@]}"; do
+    [[ $1 == "$word" ]] && return 0
+  done
+  return 1
 }
 
 # Adds each given word that begins with the word being completed. Done by hand
@@ -30,13 +62,13 @@ _quellmar() {
   case $COMP_CWORD in
     1)
       if [[ $cur == -* ]]; then
-        _quellmar_words "$cur" '-?'
+        _quellmar_words "$cur" "${_quellmar_requests[@]}"
       else
-        _quellmar_files "$cur"
+        _quellmar_turn_files "$cur"
       fi
       ;;
     2)
-      [[ ${COMP_WORDS[1]} == '-?' ]] && return 0
+      _quellmar_is_request "${COMP_WORDS[1]}" && return 0
       _quellmar_words "$cur" ignore
       _quellmar_files "$cur"
       ;;
@@ -55,8 +87,8 @@ _quellmar_export() {
   # Count the file arguments before the cursor; --csv and its section are none.
   local index positional=0 csv=0
   for ((index = 1; index < COMP_CWORD; index++)); do
+    _quellmar_is_request "${COMP_WORDS[index]}" && return 0
     case ${COMP_WORDS[index]} in
-      '-?') return 0 ;;
       --csv)
         csv=1
         index=$((index + 1))
@@ -67,11 +99,11 @@ _quellmar_export() {
 
   if [[ $cur == -* ]]; then
     ((csv)) || _quellmar_words "$cur" --csv
-    ((COMP_CWORD == 1)) && _quellmar_words "$cur" '-?'
+    ((COMP_CWORD == 1)) && _quellmar_words "$cur" "${_quellmar_requests[@]}"
     return 0
   fi
   case $positional in
-    0) _quellmar_files "$cur" ;;
+    0) _quellmar_turn_files "$cur" ;;
     1)
       _quellmar_words "$cur" ignore
       _quellmar_files "$cur"

@@ -85,28 +85,49 @@ fi
 
 echo "-- bash completion"
 # Each case: the words on the line, the last one being completed, then "=>" and
-# the replies expected, sorted. A directory of made-up game files to complete in.
+# the replies expected, sorted. A directory of made-up game files to complete in:
+# the turn file is completed from the .rst files, whatever their case, and the
+# directories, from every file only when none of those match.
 mkdir "$work/game" && cd "$work/game"
-touch -- turn3.rst igloo.dat "my turn.rst" -a
+touch -- turn3.rst igloo.dat "my turn.rst" -a PLAYER5.RST Turn4.Rst notes.txt
+mkdir saved && touch saved/old.rst saved/readme.txt
+turn_files='PLAYER5.RST Turn4.Rst my\ turn.rst saved turn3.rst'
+every_file='-a PLAYER5.RST Turn4.Rst igloo.dat my\ turn.rst notes.txt saved turn3.rst'
 completion_cases=(
-  "quellmar '' => -a igloo.dat my\ turn.rst turn3.rst"
+  "quellmar '' => $turn_files"
   "quellmar t => turn3.rst"
-  "quellmar - => -?"
-  "quellmar turn3.rst '' => -a igloo.dat ignore my\ turn.rst turn3.rst"
+  "quellmar T => Turn4.Rst"
+  "quellmar P => PLAYER5.RST"
+  "quellmar s => saved"
+  "quellmar saved/ => saved/old.rst"
+  "quellmar i => igloo.dat"
+  "quellmar n => notes.txt"
+  "quellmar saved/r => saved/readme.txt"
+  "quellmar x =>"
+  "quellmar - => -? --help -h --version"
+  "quellmar --v => --version"
+  "quellmar turn3.rst '' => $every_file ignore"
   "quellmar turn3.rst ig => igloo.dat ignore"
   "quellmar turn3.rst ignore '' =>"
   "quellmar -? '' =>"
-  "quellmar-export '' => -a igloo.dat my\ turn.rst turn3.rst"
-  "quellmar-export - => --csv -?"
+  "quellmar --help '' =>"
+  "quellmar --version '' =>"
+  "quellmar-export '' => $turn_files"
+  "quellmar-export i => igloo.dat"
+  "quellmar-export - => --csv -? --help -h --version"
   "quellmar-export turn3.rst ig => igloo.dat ignore"
+  "quellmar-export turn3.rst '' => $every_file ignore"
   "quellmar-export turn3.rst - => --csv"
   "quellmar-export turn3.rst ignore '' => --csv"
   "quellmar-export turn3.rst --csv '' => planets scores ships starbases targets"
   "quellmar-export turn3.rst ignore --csv s => scores ships starbases"
-  "quellmar-export --csv ships '' => -a igloo.dat my\ turn.rst turn3.rst"
-  "quellmar-export --csv ships turn3.rst '' => -a igloo.dat ignore my\ turn.rst turn3.rst"
+  "quellmar-export --csv ships '' => $turn_files"
+  "quellmar-export --csv ships n => notes.txt"
+  "quellmar-export --csv ships turn3.rst '' => $every_file ignore"
   "quellmar-export turn3.rst ignore --csv ships '' =>"
   "quellmar-export -? '' =>"
+  "quellmar-export -h '' =>"
+  "quellmar-export --version '' =>"
 )
 for case in "${completion_cases[@]}"; do
   line="${case% =>*}"
@@ -134,7 +155,7 @@ done
 # Readline itself, in a real terminal, with the completion loaded the way a
 # player's shell loads it: bash-completion finds each program's own file under
 # ~/.local on first use. A name with a blank comes back quoted, also after an
-# opening quote; a section name is completed whole.
+# opening quote; a section name is completed whole; a directory ends in a slash.
 if command -v tmux >/dev/null; then
   tmux_() { tmux -f /dev/null -L "$socket" "$@"; }
   # Polls the screen until its text holds the wanted line.
@@ -165,6 +186,11 @@ if command -v tmux >/dev/null; then
   await_line 'quellmar my\ turn.rst'
   tmux_ send-keys C-u 'quellmar turn3.rst "my t' Tab
   await_line 'quellmar turn3.rst "my turn.rst"'
+  # A directory gets its slash, and inside it the one .rst file is the answer.
+  tmux_ send-keys C-u 'quellmar sa' Tab
+  await_line 'quellmar saved/'
+  tmux_ send-keys Tab
+  await_line 'quellmar saved/old.rst'
 else
   echo "note: no tmux here, completion is not tried in a terminal"
 fi
