@@ -1,0 +1,62 @@
+#include "diff/diff_command_line.hpp"
+
+namespace quellmar {
+
+DiffRequest parseDiffCommandLine(const std::vector<std::string>& arguments) {
+  DiffRequest request;
+  if (arguments.size() == 1) {
+    const std::string& only = arguments[0];
+    if (only == "-?" || only == "-h" || only == "--help") {
+      request.action = DiffRequest::Action::usage;
+      return request;
+    }
+    if (only == "--version") {
+      request.action = DiffRequest::Action::version;
+      return request;
+    }
+  }
+  std::vector<std::string> files;
+  bool tooMany = false;
+  for (const std::string& argument : arguments) {
+    if (argument != "--json") {
+      files.push_back(argument);
+    } else {
+      tooMany = tooMany || request.json;
+      request.json = true;
+    }
+  }
+  if (tooMany || files.size() > 3 || files.size() < 2) {
+    request.action = DiffRequest::Action::fail;
+    request.error = files.size() < 2 && !tooMany ? "missing parameter" : "too many parameters";
+    return request;
+  }
+  request.oldFileName = files[0];
+  request.settings.rstFileName = files[1];
+  if (files.size() == 3 && files[2] == "ignore") {
+    request.settings.useXyplan = false;
+    request.settings.xyplanFileName.clear();
+  } else if (files.size() == 3) {
+    request.settings.xyplanFileName = files[2];
+    request.settings.xyplanTyped = true;
+  }
+  return request;
+}
+
+void printDiffUsage(std::ostream& out) {
+  out << "Usage: quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]\n"
+         "   or: quellmar-diff -?\n"
+         "\n"
+         "Parameters:\n"
+         "    <old-rst>      name and path of the earlier turn's rst-file\n"
+         "    <new-rst>      name and path of the later turn's rst-file\n"
+         "    <xyplan.dat>   name and path of xyplan.dat, if using an\n"
+         "                   alternative starchart\n"
+         "    ignore         do not use xyplan.dat file\n"
+         "    --json         write the comparison as JSON instead of text\n"
+         "\n"
+         "Both turns must be of one player. The reference files are read from the\n"
+         "current directory. The comparison goes to standard output; no file is\n"
+         "written.\n";
+}
+
+}  // namespace quellmar

@@ -1,0 +1,27 @@
+// The command line "<old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]", with
+// "--json" anywhere beside the files; "-?", "-h" and "--help" alone ask for the
+// usage text, "--version" alone for the version.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "data/startup_settings.hpp"
+
+namespace quellmar {
+
+struct DiffRequest {
+  enum class Action { run, usage, version, fail } action = Action::run;
+  std::string oldFileName;
+  StartupSettings settings;  // the star chart, and the new turn as the turn file
+  bool json = false;
+  std::string error;  // for fail: what follows "Error: "
+};
+
+// `arguments` excludes the program name; each is kept whole, of any length.
+DiffRequest parseDiffCommandLine(const std::vector<std::string>& arguments);
+
+void printDiffUsage(std::ostream& out);
+
+}  // namespace quellmar

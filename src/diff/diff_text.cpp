@@ -1,0 +1,125 @@
+// The text report: a header naming both turns, then one block per section with
+// changes, in the order of the viewer's menu. Every text from a file arrives here
+// as code page 437 glyphs in UTF-8, so no byte of a file is a control character.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "diff/diff_output.hpp"
+
+namespace quellmar {
+
+namespace {
+
+constexpr std::string_view green = "\x1b[32m";
+constexpr std::string_view red = "\x1b[31m";
+constexpr std::string_view plain = "\x1b[0m";
+
+enum class Tone { neutral, gain, loss };
+
+struct Report {
+  std::ostream& out;
+  bool colour;
+};
+
+void write(Report& report, Tone tone, const std::string& text) {
+  if (!report.colour || tone == Tone::neutral) {
+    report.out << text;
+    return;
+  }
+  report.out << (tone == Tone::gain ? green : red) << text << plain;
+}
+
+std::string identityText(const RecordIdentity& record) {
+  std::string text = std::to_string(record.key) + ' ' + record.name.value_or("?");
+  if (record.hullName) text += " (" + *record.hullName + ')';
+  return text;
+}
+
+// More is a gain, less a loss, but for damage; the player's own records only.
+Tone changeTone(const FieldChange& change, bool own) {
+  const std::int64_t difference = numberDifference(change.oldValue, change.newValue);
+  if (!own || difference == 0) return Tone::neutral;
+  const bool more = difference > 0;
+  return more != (change.field == "damage") ? Tone::gain : Tone::loss;
+}
+
+std::string signedText(std::int64_t number) {
+  return (number > 0 ? "+" : "") + std::to_string(number);
+}
+
+struct SectionWords {
+  std::string_view title;
+  std::string_view added;
+  std::string_view gone;
+  bool own;          // the player's own records: changes have a tone
+  bool differences;  // numbers followed by their difference
+};
+
+void writeSection(Report& report, const SectionDiff& section, const SectionWords& words) {
+  if (isEmpty(section)) return;
+  report.out << words.title << '\n';
+  for (const RecordIdentity& record : section.added) {
+    write(report, words.own ? Tone::gain : Tone::neutral,
+          "  " + std::string(words.added) + ' ' + identityText(record));
+    report.out << '\n';
+  }
+  for (const RecordIdentity& record : section.gone) {
+    write(report, words.own ? Tone::loss : Tone::neutral,
+          "  " + std::string(words.gone) + ' ' + identityText(record));
+    report.out << '\n';
+  }
+  for (const ChangedRecord& record : section.changed) {
+    report.out << "  " << identityText(record.record);
+    if (record.distance) report.out << ", moved " << std::lround(*record.distance) << " LY";
+    report.out << '\n';
+    for (const FieldChange& change : record.changes) {
+      report.out << "    " << change.field << ' ' << valueText(change.oldValue) << " -> ";
+      const Tone tone = changeTone(change, words.own);
+      write(report, tone, valueText(change.newValue));
+      const std::int64_t difference = numberDifference(change.oldValue, change.newValue);
+      if (words.differences) {
+        report.out << " (";
+        write(report, tone, signedText(difference));
+        report.out << ')';
+      }
+      report.out << '\n';
+    }
+  }
+}
+
+void writeHeader(Report& report, std::string_view label, const TurnHeader& turn) {
+  report.out << label << " turn " << turn.turn << ", " << turn.timestamp << ", " << turn.fileName
+             << '\n';
+}
+
+}  // namespace
+
+bool useColour(bool outputIsTerminal, const char* noColor, const char* term) {
+  if (!outputIsTerminal || noColor != nullptr) return false;
+  return term == nullptr || std::string_view(term) != "dumb";
+}
+
+void writeDiffText(std::ostream& out, const TurnDiff& diff, bool colour) {
+  Report report{out, colour};
+  out << "Player " << diff.newTurn.player << ", " << diff.newTurn.playerName.value_or("?") << '\n';
+  writeHeader(report, "Old", diff.oldTurn);
+  writeHeader(report, "New", diff.newTurn);
+  writeSection(report, diff.ships, {"Ships", "new", "gone", true, false});
+  writeSection(report, diff.planets, {"Planets", "new", "gone", true, false});
+  writeSection(report, diff.starbases, {"Starbases", "new", "gone", true, false});
+  writeSection(report, diff.targets, {"Targets", "in sight", "out of sight", false, false});
+  if (!isEmpty(diff.messages)) {
+    out << "Messages " << diff.messages.oldCount << " -> " << diff.messages.newCount << ", "
+        << diff.messages.added.size() << " new\n";
+    for (const NewMessage& message : diff.messages.added)
+      out << "  " << message.number << ' ' << message.firstLine << '\n';
+  }
+  if (!isEmpty(diff.combat)) {
+    out << "VCRs " << diff.combat.oldCount << " -> " << diff.combat.newCount << ", "
+        << diff.combat.added.size() << " new\n";
+  }
+  writeSection(report, diff.scores, {"Scores", "", "", true, true});
+}
+
+}  // namespace quellmar

@@ -1,0 +1,244 @@
+// Two turns compared in memory: each kind of change the turn builder makes is
+// reported where it belongs and nowhere else, under the export's field names and
+// with the export's values.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "diff/compared_fields.hpp"
+#include "diff/diff_output.hpp"
+#include "diff_testing.hpp"
+#include "export/export_turn.hpp"
+
+namespace quellmar::testing {
+namespace {
+
+using Keys = std::vector<std::uint32_t>;
+
+TEST(TurnDiff, TurnsWithoutChangeReportNothing) {
+  DemoPair pair;
+  *pair.next = *pair.game.result;
+  pair.next->turnInfo.turn = 38;
+  const TurnDiff diff = pair.compare();
+  for (const SectionDiff* section :
+       {&diff.ships, &diff.planets, &diff.starbases, &diff.targets, &diff.scores})
+    EXPECT_TRUE(isEmpty(*section));
+  EXPECT_TRUE(isEmpty(diff.messages));
+  EXPECT_TRUE(isEmpty(diff.combat));
+  EXPECT_EQ(diff.oldTurn.turn, 37u);
+  EXPECT_EQ(diff.newTurn.turn, 38u);
+}
+
+TEST(TurnDiff, NewGoneAndChangedRecordsByKey) {
+  const TurnDiff diff = DemoPair{}.compare();
+  // A ship ID given to a ship of another hull: the old ship is gone, the new is new.
+  EXPECT_EQ(keysOf(diff.ships.added), (Keys{90, 160}));
+  EXPECT_EQ(keysOf(diff.ships.gone), (Keys{90, 148}));
+  EXPECT_EQ(keysOf(diff.ships.changed), (Keys{12, 44}));
+  EXPECT_EQ(diff.ships.added[0].name, "Copper Tern");
+  EXPECT_EQ(diff.ships.gone[0].name, "Cinder Gull");
+  EXPECT_NE(diff.ships.added[0].hullName, diff.ships.gone[0].hullName);
+
+  EXPECT_EQ(keysOf(diff.planets.added), (Keys{102}));
+  EXPECT_EQ(keysOf(diff.planets.gone), (Keys{58}));
+  EXPECT_EQ(keysOf(diff.planets.changed), (Keys{17}));
+  EXPECT_EQ(keysOf(diff.starbases.added), (Keys{17}));
+  EXPECT_EQ(keysOf(diff.starbases.gone), (Keys{93}));
+  EXPECT_EQ(keysOf(diff.starbases.changed), (Keys{88}));
+  EXPECT_EQ(keysOf(diff.targets.added), (Keys{279}));
+  EXPECT_EQ(keysOf(diff.targets.gone), (Keys{227}));
+  EXPECT_EQ(keysOf(diff.targets.changed), (Keys{201}));
+  EXPECT_EQ(keysOf(diff.scores.changed), (Keys{3, 4}));
+}
+
+struct ExpectedChange {
+  const SectionDiff TurnDiff::*section;
+  std::uint32_t key;
+  std::string_view field;
+  FieldValue oldValue, newValue;
+};
+
+TEST(TurnDiff, EachChangeWithItsOldAndNewValue) {
+  const TurnDiff diff = DemoPair{}.compare();
+  const ExpectedChange cases[] = {
+      {&TurnDiff::ships, 44, "damage", std::int64_t{12}, std::int64_t{30}},
+      {&TurnDiff::ships, 12, "x", std::int64_t{2125}, std::int64_t{2130}},
+      {&TurnDiff::ships, 12, "location", std::string("(2125,2660), 6 LY from Fenmarka"),
+       std::string("(2130,2663), 12 LY from Fenmarka")},
+      {&TurnDiff::planets, 17, "colonists", std::int64_t{5230}, std::int64_t{5600}},
+      {&TurnDiff::planets, 17, "mines", std::int64_t{84}, std::int64_t{90}},
+      // sqrt(5230 - 200) + 200 = 270.9, sqrt(5600 - 200) + 200 = 273.5: rounded half up
+      {&TurnDiff::planets, 17, "maxMines", std::int64_t{271}, std::int64_t{273}},
+      {&TurnDiff::starbases, 88, "defense", std::int64_t{140}, std::int64_t{160}},
+      {&TurnDiff::targets, 201, "y", std::int64_t{1755}, std::int64_t{1751}},
+      {&TurnDiff::scores, 3, "bases", std::int64_t{2}, std::int64_t{3}},
+      {&TurnDiff::scores, 3, "score", std::int64_t{704}, std::int64_t{824}},
+      {&TurnDiff::scores, 4, "planets", std::int64_t{8}, std::int64_t{9}},
+  };
+  for (const ExpectedChange& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " of " + std::to_string(c.key));
+    const FieldChange* change = findChange(diff.*c.section, c.key, c.field);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->oldValue, c.oldValue);
+    EXPECT_EQ(change->newValue, c.newValue);
+  }
+  // What did not change is not listed: the damaged ship did not move.
+  EXPECT_EQ(findChange(diff.ships, 44, "x"), nullptr);
+  EXPECT_EQ(diff.ships.changed[1].changes.size(), 1u);
+  ASSERT_TRUE(diff.targets.changed[0].distance);
+  EXPECT_DOUBLE_EQ(*diff.targets.changed[0].distance, 5.0);
+}
+
+TEST(TurnDiff, LocationsOnlyWithTheStarChart) {
+  DemoPair pair;
+  pair.settings.useXyplan = false;
+  pair.settings.xyplanFileName.clear();
+  const TurnDiff diff = pair.compare();
+  EXPECT_NE(findChange(diff.ships, 12, "x"), nullptr);
+  EXPECT_EQ(findChange(diff.ships, 12, "location"), nullptr);
+  EXPECT_EQ(findChange(diff.targets, 201, "location"), nullptr);
+  EXPECT_FALSE(diff.starChart);
+}
+
+TEST(TurnDiff, MessagesAndCombatCountedAndNewOnesNamed) {
+  const TurnDiff diff = DemoPair{}.compare();
+  EXPECT_EQ(diff.messages.oldCount, 12u);
+  EXPECT_EQ(diff.messages.newCount, 3u);
+  ASSERT_EQ(diff.messages.added.size(), 3u);
+  EXPECT_EQ(diff.messages.added[1].number, 2u);
+  EXPECT_EQ(diff.messages.added[1].firstLine, "From: Orrin Tribunal");
+  EXPECT_EQ(diff.combat.oldCount, 5u);
+  EXPECT_EQ(diff.combat.newCount, 2u);
+  EXPECT_EQ(diff.combat.added, (Keys{2}));  // record 1 is the old turn's record 3
+}
+
+// Several records under one key pair up in file order: the second base at a planet
+// is compared with the second, not with the first.
+TEST(TurnDiff, RecordsOfOneKeyPairInFileOrder) {
+  DemoPair pair;
+  ResultData& old = *pair.game.result;
+  old.starbaseRecords[old.starbaseCount] = old.starbaseRecords[0];
+  old.starbaseRecords[old.starbaseCount++].defense = 7;
+  *pair.next = old;
+  pair.next->turnInfo.turn = 38;
+  pair.next->starbaseRecords[old.starbaseCount - 1].defense = 8;
+  const TurnDiff diff = pair.compare();
+  ASSERT_EQ(diff.starbases.changed.size(), 1u);
+  const FieldChange* change = findChange(diff.starbases, 23, "defense");
+  ASSERT_NE(change, nullptr);
+  EXPECT_EQ(change->oldValue, FieldValue(std::int64_t{7}));
+  EXPECT_EQ(change->newValue, FieldValue(std::int64_t{8}));
+  EXPECT_TRUE(diff.starbases.added.empty());
+}
+
+// Every raw field of a ship, planet, starbase and target changed but its key: each
+// is reported once, under the name the export gives it and with the export's value
+// in either turn.
+nlohmann::json exported(const ResultData& result, const ReferenceData& reference,
+                        const StartupSettings& settings) {
+  std::ostringstream out;
+  writeExport(out, result, reference, settings, ExportFormat::json);
+  return nlohmann::json::parse(out.str());
+}
+
+template <typename Record>
+std::vector<std::string_view> namesOf(const FieldLists<Record>& fields) {
+  std::vector<std::string_view> names;
+  for (const auto& field : fields.raw) names.push_back(field.name);
+  return names;
+}
+
+template <typename Record>
+void changeEveryByte(Record& record, std::initializer_list<std::uint16_t Record::*> keep) {
+  Record copy = record;
+  auto* bytes = reinterpret_cast<unsigned char*>(&record);
+  for (std::size_t i = 0; i < sizeof(Record); ++i)
+    bytes[i] = static_cast<unsigned char>(bytes[i] + 1 + i % 3);
+  for (auto member : keep) record.*member = copy.*member;
+}
+
+TEST(TurnDiff, EveryRawFieldUnderTheExportsNameWithItsValue) {
+  DemoPair pair;
+  *pair.next = *pair.game.result;
+  pair.next->turnInfo.turn = 38;
+  ResultData& next = *pair.next;
+  changeEveryByte(next.shipRecords[1], {&ShipRecord::id, &ShipRecord::hullType});
+  changeEveryByte(next.planetRecords[1], {&PlanetRecord::planetId});
+  changeEveryByte(next.starbaseRecords[0], {&StarbaseRecord::planetId});
+  changeEveryByte(next.targetRecords[0], {&TargetRecord::id, &TargetRecord::hullType});
+  const TurnDiff diff = pair.compare();
+  const auto before = exported(*pair.game.result, *pair.game.reference, pair.settings);
+  const auto after = exported(next, *pair.game.reference, pair.settings);
+
+  struct Case {
+    const char* section;
+    std::size_t index;
+    const SectionDiff& diff;
+    std::vector<std::string_view> rawNames;
+    std::size_t kept;
+  } cases[] = {
+      {"ships", 1, diff.ships, namesOf(shipFields()), 2},
+      {"planets", 1, diff.planets, namesOf(planetFields()), 1},
+      {"starbases", 0, diff.starbases, namesOf(starbaseFields()), 1},
+      {"targets", 0, diff.targets, namesOf(targetFields()), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    ASSERT_EQ(c.diff.changed.size(), 1u);
+    const auto& changes = c.diff.changed[0].changes;
+    std::size_t rawChanges = 0;
+    for (const FieldChange& change : changes)
+      rawChanges += std::count(c.rawNames.begin(), c.rawNames.end(), change.field);
+    EXPECT_EQ(rawChanges, c.rawNames.size() - c.kept);
+    for (const FieldChange& change : changes) {
+      const std::string field(change.field);
+      SCOPED_TRACE(field);
+      const auto& oldRecord = before[c.section][c.index];
+      const auto& newRecord = after[c.section][c.index];
+      ASSERT_TRUE(oldRecord.contains(field));
+      const auto asJson = [](const FieldValue& value) {
+        return std::visit(
+            [](const auto& v) -> nlohmann::json {
+              if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) {
+                return nullptr;
+              } else {
+                return v;
+              }
+            },
+            value);
+      };
+      EXPECT_EQ(asJson(change.oldValue), oldRecord[field]);
+      EXPECT_EQ(asJson(change.newValue), newRecord[field]);
+    }
+  }
+}
+
+TEST(DiffText, ColoursGainsAndLossesOnlyWhenAsked) {
+  const TurnDiff diff = DemoPair{}.compare();
+  std::ostringstream coloured;
+  writeDiffText(coloured, diff, true);
+  const std::string text = coloured.str();
+  EXPECT_NE(text.find("\x1b[32m  new 160 Ashen Wake"), std::string::npos);
+  EXPECT_NE(text.find("\x1b[31m  gone 148 Pilgrim Spark"), std::string::npos);
+  // More damage is a loss; a higher score a gain.
+  EXPECT_NE(text.find("damage 12 -> \x1b[31m30\x1b[0m"), std::string::npos);
+  EXPECT_NE(text.find("score 704 -> \x1b[32m824\x1b[0m (\x1b[32m+120\x1b[0m)"), std::string::npos);
+  // Foreign ships are neither.
+  EXPECT_NE(text.find("\n  in sight 279 Grey Pilgrim"), std::string::npos);
+  std::ostringstream plainText;
+  writeDiffText(plainText, diff, false);
+  EXPECT_EQ(plainText.str().find('\x1b'), std::string::npos);
+}
+
+TEST(DiffText, ColourOnlyForATerminalWithoutNoColor) {
+  EXPECT_TRUE(useColour(true, nullptr, "xterm-256color"));
+  EXPECT_TRUE(useColour(true, nullptr, nullptr));
+  EXPECT_FALSE(useColour(false, nullptr, "xterm"));
+  EXPECT_FALSE(useColour(true, "1", "xterm"));
+  EXPECT_FALSE(useColour(true, "", "xterm"));
+  EXPECT_FALSE(useColour(true, nullptr, "dumb"));
+}
+
+}  // namespace
+}  // namespace quellmar::testing
