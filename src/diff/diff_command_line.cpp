@@ -1,20 +1,11 @@
 #include "diff/diff_command_line.hpp"
 
+#include "data/program_flags.hpp"
+
 namespace quellmar {
 
 DiffRequest parseDiffCommandLine(const std::vector<std::string>& arguments) {
   DiffRequest request;
-  if (arguments.size() == 1) {
-    const std::string& only = arguments[0];
-    if (only == "-?" || only == "-h" || only == "--help") {
-      request.action = DiffRequest::Action::usage;
-      return request;
-    }
-    if (only == "--version") {
-      request.action = DiffRequest::Action::version;
-      return request;
-    }
-  }
   std::vector<std::string> files;
   bool tooMany = false;
   for (const std::string& argument : arguments) {
@@ -24,6 +15,15 @@ DiffRequest parseDiffCommandLine(const std::vector<std::string>& arguments) {
       tooMany = tooMany || request.json;
       request.json = true;
     }
+  }
+  // As the export takes them: a request only when it stands alone beside "--json".
+  if (files.size() == 1 && !tooMany && isUsageRequest(files[0])) {
+    request.action = DiffRequest::Action::usage;
+    return request;
+  }
+  if (files.size() == 1 && !tooMany && isVersionRequest(files[0])) {
+    request.action = DiffRequest::Action::version;
+    return request;
   }
   if (tooMany || files.size() > 3 || files.size() < 2) {
     request.action = DiffRequest::Action::fail;

@@ -1,6 +1,6 @@
 // The command line "<old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]", with
-// "--json" anywhere beside the files; "-?", "-h" and "--help" alone ask for the
-// usage text, "--version" alone for the version.
+// "--json" anywhere beside the files; "-?", "--help" and "-h" alone (beside
+// "--json") ask for the usage text, "--version" alone for the name and version.
 #pragma once
 
 #include <ostream>

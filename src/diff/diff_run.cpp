@@ -4,6 +4,7 @@
 #include <streambuf>
 
 #include "data/load_error.hpp"
+#include "data/program_flags.hpp"
 #include "data/result_loader.hpp"
 #include "diff/diff_output.hpp"
 #include "shell/command_line.hpp"
@@ -29,7 +30,7 @@ int runDiff(const DiffRequest& request, std::ostream& out, std::ostream& err, bo
       printDiffUsage(out);
       return 0;
     case DiffRequest::Action::version:
-      out << "Quellmar 1.02\n";
+      out << programVersion << '\n';
       return 0;
     case DiffRequest::Action::fail:
       reportError(err, request.error);

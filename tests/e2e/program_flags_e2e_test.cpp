@@ -11,7 +11,7 @@
 namespace quellmar::testing {
 namespace {
 
-const char* const programs[] = {QUELLMAR_BINARY, QUELLMAR_EXPORT_BINARY};
+const char* const programs[] = {QUELLMAR_BINARY, QUELLMAR_EXPORT_BINARY, QUELLMAR_DIFF_BINARY};
 
 TEST(ProgramFlags, HelpAndVersionInAnEmptyDirectory) {
   for (const char* program : programs) {
