@@ -20,11 +20,8 @@ struct Browsing {
     settings.useXyplan = false;  // no star chart searches: a pass, not a search
     keyboard.keyWaiting = [] { return false; };
     keyboard.waitForKey = []() -> std::uint8_t { return escapeKey; };
-    keyboard.waitUntilKeyWaiting = [] {};
   }
-  ViewContext context() {
-    return ViewContext{*game.result, *game.reference, settings, screen, keyboard};
-  }
+  ViewContext context() { return ViewContext{*game.result, *game.reference, settings, screen}; }
 };
 
 void BM_BrowsePassPerSection(benchmark::State& state) {
@@ -34,7 +31,7 @@ void BM_BrowsePassPerSection(benchmark::State& state) {
   BrowseState browse;
   browse.currentSection = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    drawBrowsePass(view, browse, programViews());
+    drawBrowsePass(view, browse, programPages(), browsing.keyboard.keyWaiting);
     benchmark::DoNotOptimize(browsing.screen.page);
   }
 }

@@ -15,14 +15,8 @@ struct Drawing {
   builder::DemoGame game;
   StartupSettings settings;
   TextScreen screen;
-  Keyboard keyboard;
-  explicit Drawing(builder::DemoGame made) : game(std::move(made)) {
-    keyboard.keyWaiting = [] { return true; };
-    keyboard.waitUntilKeyWaiting = [] {};
-  }
-  ViewContext context() {
-    return ViewContext{*game.result, *game.reference, settings, screen, keyboard};
-  }
+  explicit Drawing(builder::DemoGame made) : game(std::move(made)) {}
+  ViewContext context() { return ViewContext{*game.result, *game.reference, settings, screen}; }
 };
 
 void BM_MessagePage(benchmark::State& state) {
@@ -39,7 +33,7 @@ void BM_MessagePage(benchmark::State& state) {
 BENCHMARK(BM_MessagePage)->Name("message_page_860_bytes")->Arg(0)->Arg(10);
 
 // A page of one record or page number, drawn again and again from the same game.
-template <void (*View)(const ViewContext&, std::uint16_t&), builder::DemoGame (*Game)()>
+template <void (*View)(const ViewContext&, std::uint16_t), builder::DemoGame (*Game)()>
 void BM_Page(benchmark::State& state) {
   Drawing drawing(Game());
   const ViewContext view = drawing.context();

@@ -23,9 +23,7 @@ struct Bench {
     keyboard.keyWaiting = [] { return false; };
     settings.useXyplan = true;
   }
-  ViewContext context() {
-    return ViewContext{*game.result, *game.reference, settings, screen, keyboard};
-  }
+  ViewContext context() { return ViewContext{*game.result, *game.reference, settings, screen}; }
 };
 
 void drawShip(benchmark::State& state, bool useXyplan) {
@@ -35,8 +33,7 @@ void drawShip(benchmark::State& state, bool useXyplan) {
   for (auto _ : state) {
     setWindow(bench.screen, 3, 13, 80, 24);
     clearWindow(bench.screen);
-    std::uint16_t record = 1;
-    showShipView(view, record);
+    showShipView(view, 1, bench.keyboard.keyWaiting);
     benchmark::DoNotOptimize(bench.screen.page.data());
   }
 }

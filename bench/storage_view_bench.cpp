@@ -14,18 +14,11 @@ struct Drawing {
   builder::DemoGame game = builder::makeDemoGame();
   StartupSettings settings;
   TextScreen screen;
-  Keyboard keyboard;
-  Drawing() {
-    keyboard.keyWaiting = [] { return true; };
-    keyboard.waitUntilKeyWaiting = [] {};
-    setWindow(screen, 3, 13, 78, 24);
-  }
-  ViewContext context() {
-    return ViewContext{*game.result, *game.reference, settings, screen, keyboard};
-  }
+  Drawing() { setWindow(screen, 3, 13, 78, 24); }
+  ViewContext context() { return ViewContext{*game.result, *game.reference, settings, screen}; }
 };
 
-template <void (*View)(const ViewContext&, std::uint16_t&)>
+template <void (*View)(const ViewContext&, std::uint16_t)>
 void BM_Page(benchmark::State& state) {
   Drawing drawing;
   const ViewContext view = drawing.context();

@@ -74,14 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Keyboard keyboard = keys.keyboard();
   auto screen = std::make_unique<TextScreen>();
   screen->controlsAsGlyphs = true;  // as the program browses
-  const ViewContext view{turn->result, turn->reference, turn->settings, *screen, keyboard};
+  const ViewContext view{turn->result, turn->reference, turn->settings, *screen};
   drawSummaryFrame(view);
   const auto frame = std::make_unique<TextPage>(screen->page);
   BrowseState state;
   do {
-    drawBrowsePass(view, state, programViews());
+    drawBrowsePass(view, state, programPages(), keyboard.keyWaiting);
     checkWindow(*screen);
-  } while (takeBrowseKey(view, state, programViews()));
+  } while (takeBrowseKey(view, state, programPages(), keyboard));
   checkFrameKept(*frame, screen->page);
   return 0;
 }

@@ -9,7 +9,6 @@ Keyboard FuzzKeyboard::keyboard() {
   };
   // Once the keys are played the Esc is always there.
   result.keyWaiting = [this] { return next >= keys.size() || keysWaiting; };
-  result.waitUntilKeyWaiting = [] {};
   return result;
 }
 

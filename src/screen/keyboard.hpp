@@ -1,5 +1,6 @@
-// The keyboard as the views and the browse loop see it. The shell sets it: the
-// terminal backend in the program, a scripted queue in tests.
+// The keyboard as the browse loop sees it. The shell sets it: the terminal
+// backend in the program, a scripted queue in tests. Only the loop reads keys;
+// a page is given `keyWaiting` alone.
 // Keys are a character, or 0 followed by a scan code on the next call.
 #pragma once
 
@@ -17,15 +18,18 @@ inline constexpr std::uint8_t right = 77;
 inline constexpr std::uint8_t end = 79;
 inline constexpr std::uint8_t down = 80;
 inline constexpr std::uint8_t pageDown = 81;
+// Not a key: after a 0, word that the terminal changed size. No PC key sends it.
+inline constexpr std::uint8_t terminalResized = 255;
 }  // namespace scan
 
 inline constexpr std::uint8_t escapeKey = 27;
 
+// Looks whether a key is waiting; takes nothing and presents nothing.
+using KeyWaiting = std::function<bool()>;
+
 struct Keyboard {
   std::function<std::uint8_t()> waitForKey;  // takes the next key, waiting for one
-  std::function<bool()> keyWaiting;          // looks, takes nothing
-  // Waits until a key is waiting, without taking it (the storage page).
-  std::function<void()> waitUntilKeyWaiting;
+  KeyWaiting keyWaiting;
 };
 
 }  // namespace quellmar

@@ -94,22 +94,24 @@ bool startTerminal(std::string& problem) {
   return true;
 }
 
-Keyboard terminalKeyboard(const TextScreen& screen) {
+Keyboard terminalKeyboard() {
   Keyboard keyboard;
-  keyboard.waitForKey = [&screen]() -> std::uint8_t {
-    backend::waitUntilQueued(screen);
+  keyboard.waitForKey = []() -> std::uint8_t {
+    backend::waitUntilQueued();
     return backend::takeQueuedKey();
   };
-  keyboard.keyWaiting = [&screen] {
-    backend::present(screen);
+  keyboard.keyWaiting = [] {
     int deadReads = 0;
     // Keys that mean nothing here are skipped; stop when the terminal has no more.
-    while (!backend::keyQueued() && backend::readKey(screen, 0, deadReads)) {
+    while (!backend::keyQueued() && backend::readKey(0, deadReads)) {
     }
     return backend::keyQueued();
   };
-  keyboard.waitUntilKeyWaiting = [&screen] { backend::waitUntilQueued(screen); };
   return keyboard;
+}
+
+Display terminalDisplay() {
+  return Display{backend::present, backend::terminalSize};
 }
 
 void stopTerminal(std::string_view plainLines) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/display.hpp"
 #include "screen/keyboard.hpp"
 #include "screen/text_screen.hpp"
 
@@ -28,9 +29,11 @@ bool standardStreamsAreTerminals();
 // reason in `problem` when this terminal cannot be used.
 bool startTerminal(std::string& problem);
 
-// Presents `screen` before every read; the keyboard reads `screen` and must not
-// outlive it.
-Keyboard terminalKeyboard(const TextScreen& screen);
+// The terminal's keys. A resize arrives as 0 and `scan::terminalResized`.
+Keyboard terminalKeyboard();
+// Shows a grid of cells in the terminal's top-left corner, sending only what
+// changed; a terminal too small for it shows a notice naming the size needed.
+Display terminalDisplay();
 
 // Gives the terminal back. Where it has no alternate screen, clears it and writes
 // `plainLines` again, so the player still sees them.

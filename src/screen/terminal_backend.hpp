@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "screen/colour_pairs.hpp"
-#include "screen/text_screen.hpp"
+#include "screen/display.hpp"
 
 namespace quellmar::backend {
 
@@ -31,14 +31,15 @@ ColourMode colourMode();
 
 // terminal_drawing.cpp
 void setUnicodeGlyphs(bool utf8);
-void present(const TextScreen& screen);
-void presentAfterResize(const TextScreen& screen);
+void present(const CellFrame& frame);
+void forgetPresented();  // after a resize: the next present sends every cell
+GridSize terminalSize();
 
 // terminal_keys.cpp
 void defineMissingKeys();
 // One read from the terminal, waiting at most `waitMs`; false when nothing came.
-bool readKey(const TextScreen& screen, int waitMs, int& deadReads);
-void waitUntilQueued(const TextScreen& screen);
+bool readKey(int waitMs, int& deadReads);
+void waitUntilQueued();
 bool keyQueued();
 std::uint8_t takeQueuedKey();
 

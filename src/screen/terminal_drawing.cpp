@@ -1,9 +1,12 @@
-// Presenting the page model: each cell goes to curses with its glyph and
+// Presenting a grid of cells: each cell goes to curses with its glyph and
 // colours, and curses sends only what changed since the last refresh. A
-// terminal too small for the page shows a notice instead.
+// terminal too small for the grid shows a notice instead.
 #include <curses.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "screen/code_page.hpp"
 #include "screen/terminal_backend.hpp"
@@ -14,7 +17,11 @@ namespace {
 struct Presented {
   bool utf8 = false;
   bool once = false;
-  TextScreen screen;  // what curses was last given
+  std::vector<Cell> cells;  // what curses was last given
+  GridSize size;
+  int cursorX = 1;
+  int cursorY = 1;
+  bool cursorHidden = true;
   unsigned bellsSounded = 0;
   bool noticeShown = false;
 };
@@ -29,7 +36,7 @@ attr_t styleAttributes(const CellStyle& style) {
   return attributes;
 }
 
-void drawCell(int column, int row, const Cell& cell) {
+void drawCell(int column, int row, Cell cell) {
   const CellStyle style = cellStyle(cell.attribute, colourMode());
   const attr_t attributes = styleAttributes(style);
   if (presented.utf8) {
@@ -46,26 +53,41 @@ void drawCell(int column, int row, const Cell& cell) {
   mvaddch(row - 1, column - 1, glyph | attributes | static_cast<chtype>(COLOR_PAIR(style.pair)));
 }
 
-bool largeEnough() {
-  return LINES >= screenRows && COLS >= screenColumns;
+bool largeEnough(GridSize size) {
+  return LINES >= size.height && COLS >= size.width;
 }
 
-void showSizeNotice() {
+void showSizeNotice(GridSize size) {
   erase();
-  const std::string notice = "Quellmar needs a terminal of " + std::to_string(screenColumns) +
-                             " x " + std::to_string(screenRows) + "; this one is " +
-                             std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
+  const std::string notice = "Quellmar needs a terminal of " + std::to_string(size.width) + " x " +
+                             std::to_string(size.height) + "; this one is " + std::to_string(COLS) +
+                             " x " + std::to_string(LINES) + ".";
   mvaddnstr(0, 0, notice.c_str(), COLS);
   curs_set(0);
   refresh();
   presented.noticeShown = true;
 }
 
-bool sameAsPresented(const TextScreen& screen) {
-  const TextScreen& last = presented.screen;
-  return presented.once && screen.page == last.page && screen.cursorX == last.cursorX &&
-         screen.cursorY == last.cursorY && cursorHidden(screen) == cursorHidden(last) &&
-         screen.bellCount == last.bellCount;
+std::size_t cellCount(GridSize size) {
+  return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+}
+
+bool sameAsPresented(const CellFrame& frame) {
+  return presented.once && frame.size == presented.size &&
+         std::equal(frame.cells, frame.cells + cellCount(frame.size), presented.cells.begin()) &&
+         frame.cursorHidden == presented.cursorHidden &&
+         (frame.cursorHidden ||
+          (frame.cursorX == presented.cursorX && frame.cursorY == presented.cursorY)) &&
+         frame.bellCount <= presented.bellsSounded;
+}
+
+void remember(const CellFrame& frame) {
+  presented.cells.assign(frame.cells, frame.cells + cellCount(frame.size));
+  presented.size = frame.size;
+  presented.cursorX = frame.cursorX;
+  presented.cursorY = frame.cursorY;
+  presented.cursorHidden = frame.cursorHidden;
+  presented.once = true;
 }
 
 }  // namespace
@@ -74,40 +96,41 @@ void setUnicodeGlyphs(bool utf8) {
   presented.utf8 = utf8;
 }
 
-void present(const TextScreen& screen) {
-  if (!largeEnough()) {
-    if (!presented.noticeShown) showSizeNotice();
+void present(const CellFrame& frame) {
+  if (!largeEnough(frame.size)) {
+    if (!presented.noticeShown) showSizeNotice(frame.size);
     presented.once = false;
     return;
   }
-  if (sameAsPresented(screen)) return;
+  if (sameAsPresented(frame)) return;
   if (presented.noticeShown) {
     erase();  // the notice's cells; curses still sends only what changed
     presented.noticeShown = false;
   }
-  for (int row = 1; row <= screenRows; ++row) {
-    for (int column = 1; column <= screenColumns; ++column) {
-      drawCell(column, row, cellAt(screen, column, row));
-    }
+  const Cell* cell = frame.cells;
+  for (int row = 1; row <= frame.size.height; ++row) {
+    for (int column = 1; column <= frame.size.width; ++column) drawCell(column, row, *cell++);
   }
-  for (; presented.bellsSounded < screen.bellCount; ++presented.bellsSounded) beep();
-  if (cursorHidden(screen)) {
+  for (; presented.bellsSounded < frame.bellCount; ++presented.bellsSounded) beep();
+  if (frame.cursorHidden) {
     curs_set(0);
     leaveok(stdscr, TRUE);
   } else {
     leaveok(stdscr, FALSE);
-    move(screen.cursorY - 1, screen.cursorX - 1);
+    move(frame.cursorY - 1, frame.cursorX - 1);
     curs_set(1);
   }
   refresh();
-  presented.screen = screen;
-  presented.once = true;
+  remember(frame);
 }
 
-void presentAfterResize(const TextScreen& screen) {
+void forgetPresented() {
   presented.once = false;
   presented.noticeShown = false;
-  present(screen);
+}
+
+GridSize terminalSize() {
+  return GridSize{COLS, LINES};
 }
 
 }  // namespace quellmar::backend

@@ -63,7 +63,7 @@ std::uint8_t otherKeyScanCode(int key) {
 
 // Turns one key of curses into the program's codes in the queue; Ctrl and Alt
 // combinations and keys without a PC scan code give nothing.
-void queueKey(int key, const TextScreen& screen) {
+void queueKey(int key) {
   struct Named {
     int key;
     std::uint8_t scanCode;
@@ -76,7 +76,9 @@ void queueKey(int key, const TextScreen& screen) {
       {KEY_NPAGE, scan::pageDown}, {KEY_C3, scan::pageDown},
   };
   if (key == KEY_RESIZE) {
-    presentAfterResize(screen);
+    forgetPresented();
+    pendingKeys.push_back(0);
+    pendingKeys.push_back(scan::terminalResized);
     return;
   }
   if (key == ctrlC) throw TerminalEnd{255, 0};
@@ -127,7 +129,7 @@ void defineMissingKeys() {
   }
 }
 
-bool readKey(const TextScreen& screen, int waitMs, int& deadReads) {
+bool readKey(int waitMs, int& deadReads) {
   timeout(waitMs);
   const auto started = std::chrono::steady_clock::now();
   const int key = getch();
@@ -135,7 +137,7 @@ bool readKey(const TextScreen& screen, int waitMs, int& deadReads) {
   endForPendingSignal();
   if (key != ERR) {
     deadReads = 0;
-    queueKey(key, screen);
+    queueKey(key);
     return true;
   }
   const auto waited = std::chrono::steady_clock::now() - started;
@@ -147,12 +149,9 @@ bool readKey(const TextScreen& screen, int waitMs, int& deadReads) {
   return false;
 }
 
-void waitUntilQueued(const TextScreen& screen) {
+void waitUntilQueued() {
   int deadReads = 0;
-  while (pendingKeys.empty()) {
-    present(screen);
-    readKey(screen, readTimeoutMs, deadReads);
-  }
+  while (pendingKeys.empty()) readKey(readTimeoutMs, deadReads);
 }
 
 bool keyQueued() {

@@ -1,54 +1,55 @@
 #include "shell/browse_loop.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "screen/keyboard.hpp"
+#include "views/view_text.hpp"
 #include "views/views.hpp"
 
 namespace quellmar {
 namespace {
 
-constexpr std::uint16_t lastRecordAsked = 32767;  // End: the view brings it down
+constexpr std::uint16_t lastRecordAsked = 32767;  // End: the pass brings it down
 
 struct BrowseKey {
   bool extended;
   std::uint8_t code;
-  void (*act)(const ViewContext&, BrowseState&, const SectionViews&);
+  void (*act)(BrowseState&, const BrowsePages&);
 };
 
-void toFirst(const ViewContext&, BrowseState& state, const SectionViews&) {
+void toFirst(BrowseState& state, const BrowsePages&) {
   currentRecord(state) = 1;
 }
-void toLast(const ViewContext&, BrowseState& state, const SectionViews&) {
+void toLast(BrowseState& state, const BrowsePages&) {
   currentRecord(state) = lastRecordAsked;
 }
-void sectionUp(const ViewContext&, BrowseState& state, const SectionViews&) {
+void sectionUp(BrowseState& state, const BrowsePages&) {
   if (state.currentSection > 1) --state.currentSection;
 }
-void sectionDown(const ViewContext&, BrowseState& state, const SectionViews&) {
+void sectionDown(BrowseState& state, const BrowsePages&) {
   if (state.currentSection < sectionCount) ++state.currentSection;
 }
-void recordBack(const ViewContext&, BrowseState& state, const SectionViews&) {
+void recordBack(BrowseState& state, const BrowsePages&) {
   if (currentRecord(state) > 1) --currentRecord(state);
 }
-void recordOn(const ViewContext&, BrowseState& state, const SectionViews&) {
-  // No bound here, the view clamps; only the counter's own end is kept.
+void recordOn(BrowseState& state, const BrowsePages&) {
+  // No bound here, the pass clamps; only the counter's own end is kept.
   if (currentRecord(state) < std::numeric_limits<std::uint16_t>::max()) ++currentRecord(state);
 }
-void pageBack(const ViewContext&, BrowseState& state, const SectionViews&) {
+void pageBack(BrowseState& state, const BrowsePages&) {
   if (state.currentSection == section::messages && state.cursor.messagePage > 0) {
     --state.cursor.messagePage;
   }
 }
-void pageOn(const ViewContext&, BrowseState& state, const SectionViews&) {
+void pageOn(BrowseState& state, const BrowsePages&) {
   if (state.currentSection == section::messages && state.cursor.messagePage < lastMessagePage) {
     ++state.cursor.messagePage;
   }
 }
-void showStorage(const ViewContext& view, BrowseState& state, const SectionViews& views) {
-  if (state.currentSection == section::starbases) views.storage(view, state.cursor);
+void showStorage(BrowseState& state, const BrowsePages& pages) {
+  if (state.currentSection == section::starbases) state.openPage = &pages.storage;
 }
 
 constexpr BrowseKey browseKeys[] = {
@@ -58,31 +59,54 @@ constexpr BrowseKey browseKeys[] = {
     {false, 's', showStorage},
 };
 
-std::uint16_t& record(SectionCursor& cursor, int sectionNumber) {
-  return cursor.recordNumber[static_cast<std::size_t>(sectionNumber - 1)];
+// The records of each section as the menu counts them; the scores have pages.
+constexpr std::uint16_t ResultData::*recordCounts[sectionCount] = {
+    &ResultData::shipCount,
+    &ResultData::planetCount,
+    &ResultData::starbaseCount,
+    &ResultData::targetCount,
+    &ResultData::messageCount,
+    &ResultData::combatCount,
+    nullptr,
+};
+
+bool wholeTerminalOpen(const BrowseState& state) {
+  return state.openPage != nullptr && state.openPage->drawWhole != nullptr;
+}
+
+Key readKey(const Keyboard& keyboard) {
+  const std::uint8_t code = keyboard.waitForKey();
+  if (code != 0) return Key{false, code};
+  return Key{true, keyboard.waitForKey()};
+}
+
+KeyAnswer pageAnswer(const ViewContext& view, BrowseState& state, const BrowsePages& pages,
+                     Key key) {
+  const Page& page = state.openPage != nullptr
+                         ? *state.openPage
+                         : pages.sections[static_cast<std::size_t>(state.currentSection - 1)];
+  return page.answer != nullptr ? page.answer(view, state, key) : KeyAnswer::passed;
 }
 
 }  // namespace
 
-const SectionViews& programViews() {
-  static const SectionViews views{
-      {
-          [](const ViewContext& v, SectionCursor& c) { showShipView(v, record(c, 1)); },
-          [](const ViewContext& v, SectionCursor& c) { showPlanetView(v, record(c, 2)); },
-          [](const ViewContext& v, SectionCursor& c) { showStarbaseView(v, record(c, 3)); },
-          [](const ViewContext& v, SectionCursor& c) { showTargetView(v, record(c, 4)); },
-          [](const ViewContext& v, SectionCursor& c) {
-            showMessageView(v, record(c, 5), c.messagePage);
-          },
-          [](const ViewContext& v, SectionCursor& c) { showCombatView(v, record(c, 6)); },
-          [](const ViewContext& v, SectionCursor& c) { showScoreView(v, record(c, 7)); },
-      },
-      [](const ViewContext& v, SectionCursor& c) { showStorageView(v, record(c, 3)); },
-  };
-  return views;
+std::uint16_t lastRecordOf(const ViewContext& view, int sectionNumber) {
+  const std::uint16_t ResultData::*count =
+      recordCounts[static_cast<std::size_t>(sectionNumber - 1)];
+  return std::max<std::uint16_t>(count != nullptr ? view.result.*count : scorePageCount, 1);
 }
 
-void drawBrowsePass(const ViewContext& view, BrowseState& state, const SectionViews& views) {
+void drawBrowsePass(const ViewContext& view, BrowseState& state, const BrowsePages& pages,
+                    const KeyWaiting& keyWaiting) {
+  std::uint16_t& record = currentRecord(state);
+  if (record > lastRecordOf(view, state.currentSection)) {
+    record = lastRecordOf(view, state.currentSection);
+  }
+  if (wholeTerminalOpen(state)) {
+    resetGrid(state.wholeTerminal, state.terminalSize);
+    state.openPage->drawWhole(view, state, state.wholeTerminal, keyWaiting);
+    return;
+  }
   TextScreen& screen = view.screen;
   for (int s = 1; s <= sectionCount; ++s) paintBar(screen, 2, s + 4, 20, 2, 0);
   paintBar(screen, 2, state.currentSection + 4, 20, 15, 4);
@@ -91,31 +115,41 @@ void drawBrowsePass(const ViewContext& view, BrowseState& state, const SectionVi
   // or more runs past column 77, and its tail must not stay under the next record.
   putText(screen, std::string(36, ' '), 45, 25, 15, 2);
   clearWindow(screen);
-  views.sections[static_cast<std::size_t>(state.currentSection - 1)](view, state.cursor);
+  pages.sections[static_cast<std::size_t>(state.currentSection - 1)].draw(view, state, keyWaiting);
+  if (state.openPage != nullptr) state.openPage->draw(view, state, keyWaiting);
 }
 
-bool takeBrowseKey(const ViewContext& view, BrowseState& state, const SectionViews& views) {
-  std::uint8_t code = view.keyboard.waitForKey();
-  const bool extended = code == 0;
-  if (extended) {
-    code = view.keyboard.waitForKey();
-  } else if (code == escapeKey) {
-    return false;
-  }
-  for (const BrowseKey& key : browseKeys) {
-    if (key.extended == extended && key.code == code) {
-      key.act(view, state, views);
+void presentBrowsePass(const ViewContext& view, const BrowseState& state, const Display& display) {
+  if (!display.present) return;
+  display.present(wholeTerminalOpen(state) ? frameOf(state.wholeTerminal) : frameOf(view.screen));
+}
+
+bool takeBrowseKey(const ViewContext& view, BrowseState& state, const BrowsePages& pages,
+                   const Keyboard& keyboard) {
+  const Key key = readKey(keyboard);
+  // Not a key: the next pass draws at the new size; no page closes for it.
+  if (key == Key{true, scan::terminalResized}) return true;
+  const KeyAnswer answer = pageAnswer(view, state, pages, key);
+  if (answer == KeyAnswer::close || answer == KeyAnswer::closePassed) state.openPage = nullptr;
+  if (answer == KeyAnswer::handled || answer == KeyAnswer::close) return true;
+  if (key == Key{false, escapeKey}) return false;
+  for (const BrowseKey& entry : browseKeys) {
+    if (entry.extended == key.extended && entry.code == key.code) {
+      entry.act(state, pages);
       break;
     }
   }
   return true;
 }
 
-void runBrowseLoop(const ViewContext& view, const SectionViews& views) {
+void runBrowseLoop(const ViewContext& view, const Keyboard& keyboard, const Display& display,
+                   const BrowsePages& pages) {
   BrowseState state;
   do {
-    drawBrowsePass(view, state, views);
-  } while (takeBrowseKey(view, state, views));
+    state.terminalSize = displaySize(display);
+    drawBrowsePass(view, state, pages, keyboard.keyWaiting);
+    presentBrowsePass(view, state, display);
+  } while (takeBrowseKey(view, state, pages, keyboard));
 }
 
 }  // namespace quellmar

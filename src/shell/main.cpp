@@ -28,11 +28,11 @@ RunEnd browse(LoadedTurn& turn) {
   TextScreen screen;
   screen.controlsAsGlyphs = true;  // names and messages come from other players' files
   const ScreenSnapshot userScreen = saveScreen(screen);
-  const Keyboard keyboard = terminalKeyboard(screen);
-  const ViewContext view{turn.result, turn.reference, turn.settings, screen, keyboard};
+  const Keyboard keyboard = terminalKeyboard();
+  const ViewContext view{turn.result, turn.reference, turn.settings, screen};
   try {
     drawSummaryFrame(view);
-    runBrowseLoop(view);
+    runBrowseLoop(view, keyboard, terminalDisplay());
   } catch (const TerminalEnd& end) {
     return RunEnd{end.exitCode, end.signalNumber, {}};
   } catch (const std::exception& failure) {

@@ -1,11 +1,16 @@
 // The browse loop's state: the selected section and, per section, the record on
-// show, so that each section keeps its place while the user moves between them.
+// show, so that each section keeps its place while the user moves between them;
+// the page open over the section, and what a page on the whole terminal needs.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "screen/display.hpp"
+
 namespace quellmar {
+
+struct Page;
 
 inline constexpr int sectionCount = 7;
 
@@ -30,10 +35,17 @@ struct SectionCursor {
 struct BrowseState {
   SectionCursor cursor;
   int currentSection = section::ships;
+  const Page* openPage = nullptr;  // over the section's page; null for none
+  GridSize terminalSize;           // as the display reported it before this pass
+  CellGrid wholeTerminal;          // drawn by an open page that uses the whole terminal
 };
 
 inline std::uint16_t& currentRecord(BrowseState& state) {
   return state.cursor.recordNumber[static_cast<std::size_t>(state.currentSection - 1)];
+}
+
+inline std::uint16_t recordOf(const SectionCursor& cursor, int sectionNumber) {
+  return cursor.recordNumber[static_cast<std::size_t>(sectionNumber - 1)];
 }
 
 }  // namespace quellmar

@@ -71,9 +71,9 @@ void writeSideBlock(const ViewContext& view, const CombatRecord& record, std::si
 
 }  // namespace
 
-void showCombatView(const ViewContext& view, std::uint16_t& recordNumber) {
+void showCombatView(const ViewContext& view, std::uint16_t recordNumber) {
   TextScreen& screen = view.screen;
-  if (!clampRecordNumber(recordNumber, view.result.combatCount)) return;
+  if (!hasRecord(recordNumber, view.result.combatCount)) return;
   const CombatRecord& record = view.result.combatRecords[recordNumber - 1u];
 
   if (staleBattle(record)) {

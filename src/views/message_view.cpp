@@ -37,11 +37,11 @@ void drawLineText(TextScreen& screen, const std::string& text, int row, int fore
 
 }  // namespace
 
-void showMessageView(const ViewContext& view, std::uint16_t& recordNumber,
-                     std::uint16_t& messagePage) {
+void showMessageView(const ViewContext& view, std::uint16_t recordNumber,
+                     std::uint16_t messagePage) {
   const ResultData& result = view.result;
   TextScreen& screen = view.screen;
-  if (!clampRecordNumber(recordNumber, result.messageCount)) return;
+  if (!hasRecord(recordNumber, result.messageCount)) return;
 
   writeRecordName(screen, (BoundedText("Message #") + wordText(recordNumber)).view());
   // The combat and starbase pages leave the window ending at column 78. A message

@@ -159,10 +159,10 @@ void writeRightColumn(TextScreen& screen, const ResultData& result, const Planet
 
 }  // namespace
 
-void showPlanetView(const ViewContext& view, std::uint16_t& recordNumber) {
+void showPlanetView(const ViewContext& view, std::uint16_t recordNumber) {
   const ResultData& result = view.result;
   TextScreen& screen = view.screen;
-  if (!clampRecordNumber(recordNumber, result.planetCount) || recordNumber > planetCapacity) return;
+  if (!hasRecord(recordNumber, result.planetCount) || recordNumber > planetCapacity) return;
   const PlanetRecord& planet = result.planetRecords[recordNumber - 1];
 
   writeRecordName(screen, planetNameOrMarker(view.reference, planet.planetId));

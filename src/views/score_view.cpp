@@ -82,9 +82,8 @@ void writeTotalsPage(const ViewContext& view) {
 
 }  // namespace
 
-void showScoreView(const ViewContext& view, std::uint16_t& pageNumber) {
+void showScoreView(const ViewContext& view, std::uint16_t pageNumber) {
   TextScreen& screen = view.screen;
-  if (pageNumber > 3) pageNumber = 3;
   switch (pageNumber) {
     case 1:
       writeRecordName(screen, "sorted by race id");
@@ -101,7 +100,7 @@ void showScoreView(const ViewContext& view, std::uint16_t& pageNumber) {
       writeTotalsPage(view);
       break;
     default:
-      return;  // 0: the browse loop never passes it
+      return;  // none such: the browse loop never passes one
   }
   setBackground(screen, colour::black);
 }

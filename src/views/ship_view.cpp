@@ -9,14 +9,11 @@
 #include "rules/mission_text.hpp"
 #include "rules/ship_points.hpp"
 #include "rules/text.hpp"
+#include "views/view_text.hpp"
 #include "views/views.hpp"
 
 namespace quellmar {
 namespace {
-
-constexpr int green = 2;
-constexpr int lightRed = 12;
-constexpr int white = 15;
 
 void writeLeftColumn(TextScreen& screen, const ReferenceData& ref, const ShipRecord& ship,
                      bool useXyplan) {
@@ -37,11 +34,11 @@ void writeLeftColumn(TextScreen& screen, const ReferenceData& ref, const ShipRec
   writeLine(screen);
 
   writeText(screen, "Damage:           ");
-  if (ship.damage > 0) setForeground(screen, lightRed);
+  if (ship.damage > 0) setForeground(screen, colour::lightRed);
   writeNumber(screen, ship.damage);
   writeText(screen, " %");
   writeLine(screen);
-  setForeground(screen, green);
+  setForeground(screen, colour::green);
 
   if (ship.beamCount == 0) {
     writeText(screen, "Beam Weapons:     none");
@@ -121,15 +118,16 @@ void writeCargoColumn(TextScreen& screen, const ShipRecord& ship) {
 
 // Each search starts only while no key is waiting; a key that comes during the first
 // leaves the destination's placeholder for the browse loop to answer at once.
-void fillInLocations(const ViewContext& view, const ShipRecord& ship) {
+void fillInLocations(const ViewContext& view, const ShipRecord& ship,
+                     const KeyWaiting& keyWaiting) {
   TextScreen& screen = view.screen;
   moveCursor(screen, 1, 9);
-  if (view.keyboard.keyWaiting()) return;
+  if (keyWaiting()) return;
   const BoundedText here = locationText(view.reference, ship.x, ship.y);
   writeText(screen, "Location:    ");
   writeText(screen, here);
   writeLine(screen);
-  if (view.keyboard.keyWaiting()) return;
+  if (keyWaiting()) return;
   const BoundedText there = locationText(view.reference, std::int32_t{ship.x} + ship.destinationDx,
                                          std::int32_t{ship.y} + ship.destinationDy);
   writeText(screen, "Destination: ");
@@ -139,26 +137,21 @@ void fillInLocations(const ViewContext& view, const ShipRecord& ship) {
 
 }  // namespace
 
-void showShipView(const ViewContext& view, std::uint16_t& recordNumber) {
+void showShipView(const ViewContext& view, std::uint16_t recordNumber,
+                  const KeyWaiting& keyWaiting) {
   const ResultData& result = view.result;
-  if (recordNumber > result.shipCount) {
-    recordNumber = static_cast<std::uint16_t>(maxLong(result.shipCount, 1));
-  }
   const ShipRecord* found = entryOrNull(result.shipRecords, recordNumber);
-  if (result.shipCount == 0 || found == nullptr) return;
+  if (!hasRecord(recordNumber, result.shipCount) || found == nullptr) return;
   const ShipRecord& ship = *found;
   TextScreen& screen = view.screen;
 
-  putText(screen, trimName(fieldText(ship.name)), 35, 7, green, 0);
+  writeRecordName(screen, trimName(fieldText(ship.name)));
   writeLeftColumn(screen, view.reference, ship, view.settings.useXyplan);
   writeCargoColumn(screen, ship);
+  writePointValues(screen, shipPointScore(view.reference, ship),
+                   shipUsedPoints(view.reference, ship));
 
-  putText(screen, BoundedText("ptScore: ") + numberText(shipPointScore(view.reference, ship)), 45,
-          25, white, green);
-  putText(screen, BoundedText("used: ") + numberText(shipUsedPoints(view.reference, ship)), 65, 25,
-          white, green);
-
-  if (view.settings.useXyplan) fillInLocations(view, ship);
+  if (view.settings.useXyplan) fillInLocations(view, ship, keyWaiting);
 }
 
 }  // namespace quellmar

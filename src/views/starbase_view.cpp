@@ -51,10 +51,10 @@ void writeTechLevels(TextScreen& screen, const StarbaseRecord& base) {
 
 }  // namespace
 
-void showStarbaseView(const ViewContext& view, std::uint16_t& recordNumber) {
+void showStarbaseView(const ViewContext& view, std::uint16_t recordNumber) {
   const ResultData& result = view.result;
   TextScreen& screen = view.screen;
-  if (!clampRecordNumber(recordNumber, result.starbaseCount) || recordNumber > starbaseCapacity) {
+  if (!hasRecord(recordNumber, result.starbaseCount) || recordNumber > starbaseCapacity) {
     return;
   }
   const StarbaseRecord& base = result.starbaseRecords[recordNumber - 1];

@@ -1,6 +1,6 @@
 // The storage page of a starbase: the stocked hulls, engines, beam weapons and
-// torpedo launchers with their counts, each list followed by a separator. It
-// waits, after drawing, until a key is waiting and leaves that key for the loop.
+// torpedo launchers with their counts, each list followed by a separator. It is
+// drawn over the starbase page and shown until the next key.
 #include "views/storage_view.hpp"
 
 #include <array>
@@ -56,10 +56,10 @@ void placeStorageEntry(TextScreen& screen, StorageLayout& layout, std::string_vi
   moveCursor(screen, layout.column, layout.row);
 }
 
-void showStorageView(const ViewContext& view, std::uint16_t& recordNumber) {
+void showStorageView(const ViewContext& view, std::uint16_t recordNumber) {
   const ResultData& result = view.result;
   TextScreen& screen = view.screen;
-  if (!clampRecordNumber(recordNumber, result.starbaseCount) || recordNumber > starbaseCapacity) {
+  if (!hasRecord(recordNumber, result.starbaseCount) || recordNumber > starbaseCapacity) {
     return;
   }
   const StarbaseRecord& base = result.starbaseRecords[recordNumber - 1];
@@ -88,8 +88,6 @@ void showStorageView(const ViewContext& view, std::uint16_t& recordNumber) {
   placeList(screen, layout, base.torpedoStorage,
             [&](std::uint32_t type) { return nameOf(findTorpedo(ref, type), type); });
   setWindow(screen, 3, 13, 78, 24);
-
-  view.keyboard.waitUntilKeyWaiting();
 }
 
 }  // namespace quellmar

@@ -6,6 +6,7 @@
 #include "data/reference_lookup.hpp"
 #include "rules/location_text.hpp"
 #include "rules/text.hpp"
+#include "views/view_text.hpp"
 #include "views/views.hpp"
 
 namespace quellmar {
@@ -67,20 +68,18 @@ void writeTargetLines(TextScreen& screen, const ViewContext& view, const TargetR
 
 }  // namespace
 
-void showTargetView(const ViewContext& view, std::uint16_t& recordNumber) {
+void showTargetView(const ViewContext& view, std::uint16_t recordNumber,
+                    const KeyWaiting& keyWaiting) {
   const ResultData& result = view.result;
-  if (recordNumber > result.targetCount) {
-    recordNumber = static_cast<std::uint16_t>(maxLong(result.targetCount, 1));
-  }
   const TargetRecord* target = entryOrNull(result.targetRecords, recordNumber);
-  if (result.targetCount == 0 || target == nullptr) return;
+  if (!hasRecord(recordNumber, result.targetCount) || target == nullptr) return;
   TextScreen& screen = view.screen;
 
-  putText(screen, trimName(fieldText(target->name)), 35, 7, 2, 0);
+  writeRecordName(screen, trimName(fieldText(target->name)));
   writeTargetLines(screen, view, *target);
 
   moveCursor(screen, 1, 7);
-  if (!view.settings.useXyplan || view.keyboard.keyWaiting()) return;
+  if (!view.settings.useXyplan || keyWaiting()) return;
   const BoundedText location = locationText(view.reference, target->x, target->y);
   writeText(screen, "Location: ");
   writeText(screen, location);

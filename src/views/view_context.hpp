@@ -1,11 +1,10 @@
-// What every view is given: the loaded turn, read only, and the screen and
-// keyboard it draws on and looks at. Views never take a key.
+// What every view is given: the loaded turn, read only, and the screen it draws
+// on. A view has no keyboard; the browse loop alone reads keys.
 #pragma once
 
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
 #include "data/startup_settings.hpp"
-#include "screen/keyboard.hpp"
 #include "screen/text_screen.hpp"
 
 namespace quellmar {
@@ -15,7 +14,6 @@ struct ViewContext {
   const ReferenceData& reference;
   const StartupSettings& settings;
   TextScreen& screen;
-  const Keyboard& keyboard;
 };
 
 }  // namespace quellmar

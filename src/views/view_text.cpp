@@ -7,9 +7,8 @@
 
 namespace quellmar {
 
-bool clampRecordNumber(std::uint16_t& recordNumber, std::uint16_t count) {
-  if (recordNumber > count) recordNumber = static_cast<std::uint16_t>(maxLong(count, 1));
-  return count > 0 && recordNumber >= 1;
+bool hasRecord(std::uint16_t recordNumber, std::uint16_t count) {
+  return recordNumber >= 1 && recordNumber <= count;
 }
 
 BoundedText planetNameOrMarker(const ReferenceData& ref, std::uint32_t planetId) {

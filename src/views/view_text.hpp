@@ -20,9 +20,10 @@ inline constexpr int lightRed = 12;
 inline constexpr int white = 15;
 }  // namespace colour
 
-// Brings the record number down to the larger of `count` and 1; true when there
-// is a record to draw.
-bool clampRecordNumber(std::uint16_t& recordNumber, std::uint16_t count);
+// True when a section of `count` records has the record `recordNumber` (from 1).
+// The browse loop brings the number down before a page draws; a page draws
+// nothing for a record it does not have.
+bool hasRecord(std::uint16_t recordNumber, std::uint16_t count);
 
 // The 20 characters of the planet's name as stored, or the marker.
 BoundedText planetNameOrMarker(const ReferenceData& ref, std::uint32_t planetId);

@@ -89,7 +89,7 @@ struct MessageBrowse : ::testing::Test {
     ASSERT_TRUE(startSession(session, options));
     ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
     drawSummaryFrame(model.context());
-    drawBrowsePass(model.context(), state, programViews());
+    drawBrowsePass(model.context(), state, programPages(), model.keyboard.keyWaiting);
   }
   void TearDown() override { runShellCommand("rm -rf " + shellQuoted(directory)); }
 
@@ -97,8 +97,8 @@ struct MessageBrowse : ::testing::Test {
   void press(const Step& step) {
     sendKeys(session, {step.key});
     model.keys.pressScan(step.scanCode);
-    ASSERT_TRUE(takeBrowseKey(model.context(), state, programViews()));
-    drawBrowsePass(model.context(), state, programViews());
+    ASSERT_TRUE(takeBrowseKey(model.context(), state, programPages(), model.keyboard));
+    drawBrowsePass(model.context(), state, programPages(), model.keyboard.keyWaiting);
     ASSERT_TRUE(waitForText(session, step.shows)) << step.key << " " << step.shows << "\n"
                                                   << captureText(session);
     waitUntilSettled(session);

@@ -94,8 +94,10 @@ struct Model {
     drawSummaryFrame(fixture.context());
     pass();
   }
-  void pass() { drawBrowsePass(fixture.context(), state, programViews()); }
-  bool take() { return takeBrowseKey(fixture.context(), state, programViews()); }
+  void pass() {
+    drawBrowsePass(fixture.context(), state, programPages(), fixture.keyboard.keyWaiting);
+  }
+  bool take() { return takeBrowseKey(fixture.context(), state, programPages(), fixture.keyboard); }
   void press(std::initializer_list<std::uint8_t> key) { fixture.keys.press(key); }
   // A key that draws a new pass.
   void browse(std::initializer_list<std::uint8_t> key) {
@@ -167,14 +169,14 @@ TEST_F(PlanetStarbaseE2e, EveryPlanetBaseAndStoragePageAsThePageModelDrawsIt) {
     } else {
       model.press({rightKey[0], rightKey[1]});
     }
-    model.take();  // draws the storage page, a key already waiting
+    model.take();  // opens the storage page, a key already waiting
+    model.pass();
     ASSERT_EQ(waitForPage(session, model.page()), "") << "storage of base " << n;
     EXPECT_NE(captureText(session).find("Starbase storage:"), std::string::npos);
     if (last) break;
 
     send("Right");
-    model.pass();  // the starbase page again, then the key acts as a browse key
-    model.take();
+    model.take();  // closes the storage page, then acts as a browse key
     model.pass();
     ASSERT_EQ(waitForPage(session, model.page()), "") << "starbase " << n + 1;
     EXPECT_EQ(model.state.cursor.recordNumber[2], n + 1);

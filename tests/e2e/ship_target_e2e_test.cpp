@@ -82,12 +82,12 @@ struct ExpectedPages {
     if (turn != nullptr) drawSummaryFrame(context());
   }
   ViewContext context() {
-    return ViewContext{turn->result, turn->reference, turn->settings, screen, keyboard};
+    return ViewContext{turn->result, turn->reference, turn->settings, screen};
   }
   const TextScreen& page(int section, std::uint16_t record) {
     state.currentSection = section;
     currentRecord(state) = record;
-    drawBrowsePass(context(), state, programViews());
+    drawBrowsePass(context(), state, programPages(), keyboard.keyWaiting);
     return screen;
   }
 };

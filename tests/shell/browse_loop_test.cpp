@@ -1,6 +1,6 @@
-// The browse loop driven by scripted keys, with stand-in views that behave as the
-// real ones promise (each lowers its number to its section's last record) and note
-// what the screen looked like when they were called.
+// The browse loop driven by scripted keys, with stand-in pages that note the record
+// the loop gave them (brought down to the section's last record) and what the
+// screen looked like when they were drawn.
 #include "shell/browse_loop.hpp"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ bool sharedFieldsBlank(const TextScreen& screen) {
 }
 
 // Notes the call, then fills the fields the loop must blank before the next view.
-void note(const ViewContext& view, int section, std::uint16_t& record, int page) {
+void note(const ViewContext& view, int section, std::uint16_t record, int page) {
   calls.push_back(
       {section, record, page, highlightedRow(view.screen), sharedFieldsBlank(view.screen)});
   putText(view.screen, "Stand-in record name", 35, 7, 2, 0);
@@ -66,39 +66,24 @@ void note(const ViewContext& view, int section, std::uint16_t& record, int page)
   writeText(view.screen, "a line of the view");
 }
 
-void clampTo(std::uint16_t& record, int last) {
-  record = static_cast<std::uint16_t>(std::min<int>(record, maxLong(last, 1)));
+template <int Section>
+void sectionPage(const ViewContext& view, const BrowseState& state, const KeyWaiting&) {
+  note(view, Section, recordOf(state.cursor, Section),
+       Section == section::messages ? state.cursor.messagePage : -1);
 }
 
-template <int Section, std::uint16_t ResultData::*Count>
-void countedView(const ViewContext& view, SectionCursor& cursor) {
-  std::uint16_t& record = cursor.recordNumber[Section - 1];
-  clampTo(record, view.result.*Count);
-  note(view, Section, record, -1);
+void storagePage(const ViewContext& view, const BrowseState& state, const KeyWaiting&) {
+  calls.push_back({8, recordOf(state.cursor, 3), -1, highlightedRow(view.screen), true});
 }
 
-void messageView(const ViewContext& view, SectionCursor& cursor) {
-  std::uint16_t& record = cursor.recordNumber[4];
-  clampTo(record, view.result.messageCount);
-  note(view, 5, record, cursor.messagePage);
+KeyAnswer closeAndPass(const ViewContext&, BrowseState&, Key) {
+  return KeyAnswer::closePassed;
 }
 
-void scoreView(const ViewContext& view, SectionCursor& cursor) {
-  clampTo(cursor.recordNumber[6], 3);
-  note(view, 7, cursor.recordNumber[6], -1);
-}
-
-void storageView(const ViewContext& view, SectionCursor& cursor) {
-  clampTo(cursor.recordNumber[2], view.result.starbaseCount);
-  calls.push_back({8, cursor.recordNumber[2], -1, highlightedRow(view.screen), true});
-  view.keyboard.waitUntilKeyWaiting();
-}
-
-const SectionViews standInViews{
-    {countedView<1, &ResultData::shipCount>, countedView<2, &ResultData::planetCount>,
-     countedView<3, &ResultData::starbaseCount>, countedView<4, &ResultData::targetCount>,
-     messageView, countedView<6, &ResultData::combatCount>, scoreView},
-    storageView,
+const BrowsePages standInPages{
+    {Page{sectionPage<1>}, Page{sectionPage<2>}, Page{sectionPage<3>}, Page{sectionPage<4>},
+     Page{sectionPage<5>}, Page{sectionPage<6>}, Page{sectionPage<7>}},
+    Page{storagePage, nullptr, closeAndPass},
 };
 
 constexpr std::uint8_t home = scan::home, end = scan::end, up = scan::up, down = scan::down,
@@ -132,7 +117,7 @@ struct BrowseTest : ::testing::Test {
 
   void browse() {
     drawSummaryFrame(fixture.context());
-    runBrowseLoop(fixture.context(), standInViews);
+    runBrowseLoop(fixture.context(), fixture.keyboard, {}, standInPages);
   }
 
   // The (section, record) of each view call.
@@ -203,8 +188,8 @@ TEST_F(BrowseTest, StorageOnlyInStarbasesAndItsKeyActsAsABrowseKey) {
       {1, 1}, {1, 1},          // S in Ships: only a new pass
       {2, 1}, {2, 1},          // s in Planets: the same
       {3, 1}, {3, 1}, {3, 2},  // Starbases; extended 83 (Delete) is no S; Right
-      {8, 2}, {3, 2}, {3, 1},  // storage; the starbase again; Left was the key that ended it
-      {8, 1}, {3, 1},          // S; then Esc from the storage page ends the loop
+      {3, 2}, {8, 2}, {3, 1},  // the storage over the base; Left ended it and acted
+      {3, 1}, {8, 1},          // S; then Esc from the storage page ends the loop
   };
   EXPECT_EQ(shown(), expected);
   EXPECT_TRUE(fixture.keys.keys.empty());
@@ -221,6 +206,89 @@ TEST_F(BrowseTest, HighlightAndSharedFieldsAfterTheFrame) {
   EXPECT_EQ(screenText(screen, 1, 6, 13), "    0 Planets");  // the bar keeps the text
   EXPECT_EQ(screenText(screen, 23, 7, 12), "[Pos1] [\x1b] [");
   EXPECT_EQ(attributesOf(screen, 23, 7, 12), std::string(12, attributeOf(15, 0)));
+}
+
+// A page opened over Starbases (in the storage page's place) that keeps the
+// digits typed, is done with Enter, has no use for Esc and passes the rest.
+std::string typed;
+
+void promptPage(const ViewContext& view, const BrowseState&, const KeyWaiting&) {
+  calls.push_back({9, static_cast<int>(typed.size()), -1, 0, true});
+  putText(view.screen, typed, 2, 25, 15, 2);
+}
+
+KeyAnswer promptAnswer(const ViewContext&, BrowseState&, Key key) {
+  if (!key.extended && key.code >= '0' && key.code <= '9') {
+    typed += static_cast<char>(key.code);
+    return KeyAnswer::handled;
+  }
+  if (key == Key{false, 13}) return KeyAnswer::close;
+  return KeyAnswer::passed;
+}
+
+TEST_F(BrowseTest, AnOpenPageAnswersFirstAndTheLoopActsOnlyOnWhatItPasses) {
+  typed.clear();
+  BrowsePages pages = standInPages;
+  pages.storage = Page{promptPage, nullptr, promptAnswer};
+  press({down, down, character('s'), character('4'), right, character('2'), character('\r'), right,
+         character('7'), esc});
+  drawSummaryFrame(fixture.context());
+  runBrowseLoop(fixture.context(), fixture.keyboard, {}, pages);
+  const std::vector<std::pair<int, int>> expected = {
+      {1, 1}, {2, 1}, {3, 1},  // to Starbases
+      {3, 1}, {9, 0},          // the page opens over the base
+      {3, 1}, {9, 1},          // 4: handled, the base stays
+      {3, 2}, {9, 1},          // Right: passed, the loop moves on, the page stays open
+      {3, 2}, {9, 2},          // 2
+      {3, 2},                  // Enter: closed, the key used up
+      {3, 2},                  // Right: record 2 is the last
+      {3, 2},                  // 7 with no page open: nothing
+  };
+  EXPECT_EQ(shown(), expected);
+  EXPECT_EQ(typed, "42");
+  EXPECT_TRUE(fixture.keys.keys.empty());
+}
+
+// A page on the whole terminal: the loop draws it at the display's size, presents
+// it instead of the page model, and draws it again after a resize.
+GridSize displayed{100, 40};
+std::vector<GridSize> presented;
+std::vector<GridSize> drawnAt;
+
+void wholePage(const ViewContext&, const BrowseState& state, CellGrid& grid, const KeyWaiting&) {
+  drawnAt.push_back(state.terminalSize);
+  gridCell(grid, grid.size.width, grid.size.height).character = '*';
+}
+
+TEST_F(BrowseTest, APageOnTheWholeTerminalIsDrawnAtItsSizeAndAgainAfterAResize) {
+  drawnAt.clear();
+  presented.clear();
+  displayed = GridSize{100, 40};
+  BrowsePages pages = standInPages;
+  pages.storage = Page{nullptr, wholePage, closeAndPass};
+  Display display;
+  display.size = [] { return displayed; };
+  display.present = [](const CellFrame& frame) {
+    presented.push_back(frame.size);
+    const std::size_t last = static_cast<std::size_t>(frame.size.width) * frame.size.height - 1;
+    if (frame.size != GridSize{}) {
+      EXPECT_EQ(frame.cells[last].character, '*');
+    }
+  };
+  press({down, down, character('S'), scan::terminalResized, right, esc});
+  // The terminal has its new size by the time the loop reads word of it.
+  Keyboard keyboard = fixture.keyboard;
+  keyboard.waitForKey = [inner = fixture.keyboard.waitForKey]() {
+    const std::uint8_t key = inner();
+    if (key == scan::terminalResized) displayed = GridSize{90, 30};
+    return key;
+  };
+  drawSummaryFrame(fixture.context());
+  runBrowseLoop(fixture.context(), keyboard, display, pages);
+  EXPECT_EQ(drawnAt, (std::vector<GridSize>{{100, 40}, {90, 30}}));
+  const std::vector<GridSize> expected = {{}, {}, {}, {100, 40}, {90, 30}, {}};
+  EXPECT_EQ(presented, expected);  // once per key read; the frame again after Right
+  EXPECT_EQ(shown().back(), (std::pair<int, int>{3, 2}));  // Right closed it and acted
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(StatusBar, NoDigitsOfTheLastRecordStayBehind) {
   fixture.keys.pressScan(scan::right);
   fixture.keys.press({escapeKey});
   drawSummaryFrame(fixture.context());
-  runBrowseLoop(fixture.context());
+  runBrowseLoop(fixture.context(), fixture.keyboard);
   EXPECT_EQ(screenText(fixture.screen, 65, 25, 16), "used: 0         ");
 }
 

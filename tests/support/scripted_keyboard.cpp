@@ -26,9 +26,6 @@ Keyboard ScriptedKeyboard::keyboard() {
     ++taken;
     return key;
   };
-  result.waitUntilKeyWaiting = [this] {
-    if (keys.empty()) throw std::runtime_error("scripted keyboard: no key left");
-  };
   return result;
 }
 

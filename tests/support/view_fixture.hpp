@@ -1,12 +1,15 @@
 // A loaded turn built in memory for view tests: fill the records, then draw.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
 #include "data/startup_settings.hpp"
 #include "screen/text_screen.hpp"
+#include "shell/browse_loop.hpp"
 #include "support/scripted_keyboard.hpp"
 #include "views/view_context.hpp"
 
@@ -25,7 +28,12 @@ struct ViewFixture {
   ScriptedKeyboard keys;
   Keyboard keyboard = keys.keyboard();
 
-  ViewContext context() { return ViewContext{*result, *reference, settings, screen, keyboard}; }
+  ViewContext context() { return ViewContext{*result, *reference, settings, screen}; }
+
+  // The record number of a section as the browse loop brings it down before a pass.
+  std::uint16_t clampedByTheLoop(int sectionNumber, std::uint16_t record) {
+    return std::min(record, lastRecordOf(context(), sectionNumber));
+  }
 };
 
 }  // namespace quellmar::testing

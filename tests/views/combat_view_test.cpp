@@ -69,6 +69,7 @@ struct CombatViewTest : ::testing::Test {
   void add(const CombatRecord& record) { result.combatRecords[result.combatCount++] = record; }
   void draw() {
     drawSummaryFrame(fixture.context());
+    number = fixture.clampedByTheLoop(section::combats, number);
     showCombatView(fixture.context(), number);
   }
   std::string left(int row) const { return screenText(screen, 3, row, 37); }
@@ -242,6 +243,7 @@ TEST_F(CombatViewTest, NumberAboveTheCountShowsTheLastRecordAndNoRecordsNothing)
   drawSummaryFrame(fixture.context());
   const TextPage before = screen.page;
   number = 5;
+  number = fixture.clampedByTheLoop(section::combats, number);
   showCombatView(fixture.context(), number);
   EXPECT_EQ(number, 1);
   EXPECT_TRUE(screen.page == before);

@@ -48,6 +48,7 @@ struct MessageViewTest : ::testing::Test {
   void addMessage(std::string_view text) { addMessage(builder::encodeMessageText(text)); }
   void draw() {
     drawSummaryFrame(fixture.context());
+    number = fixture.clampedByTheLoop(section::messages, number);
     showMessageView(fixture.context(), number, page);
   }
   // Columns 19 to 62 of every view row, 13 to 24.
@@ -174,6 +175,7 @@ TEST_F(MessageViewTest, LongLinesAreCutAtTheWindowsRightEdgeAndNeverWrap) {
   setWindow(screen, 3, 13, 78, 24);
   for (int column : {79, 80}) cellAt(screen, column, 13).character = '#';
   cellAt(screen, 79, 14).character = '#';
+  number = fixture.clampedByTheLoop(section::messages, number);
   showMessageView(fixture.context(), number, page);
   EXPECT_EQ(screenText(screen, 77, 13, 4), "dddE");
   EXPECT_EQ(screenText(screen, 79, 14, 2), "  ");
@@ -190,18 +192,19 @@ TEST_F(MessageViewTest, AFullLineShowsToColumn80AfterTheCombatPageAndLeavesNothi
   drawSummaryFrame(fixture.context());
   BrowseState state;
   state.currentSection = 6;  // VCRs
-  const SectionViews& views = programViews();
-  drawBrowsePass(fixture.context(), state, views);
+  const BrowsePages& pages = programPages();
+  const Keyboard& keys = fixture.keyboard;
+  drawBrowsePass(fixture.context(), state, pages, keys.keyWaiting);
   ASSERT_EQ(screen.window.right, 78);
 
   fixture.keys.pressScan(72);  // Up: Messages
-  ASSERT_TRUE(takeBrowseKey(fixture.context(), state, views));
-  drawBrowsePass(fixture.context(), state, views);
+  ASSERT_TRUE(takeBrowseKey(fixture.context(), state, pages, keys));
+  drawBrowsePass(fixture.context(), state, pages, keys.keyWaiting);
   EXPECT_EQ(screenText(screen, 63, 14, 18), line60.substr(42));
 
   fixture.keys.pressScan(80);  // Down: VCRs again
-  ASSERT_TRUE(takeBrowseKey(fixture.context(), state, views));
-  drawBrowsePass(fixture.context(), state, views);
+  ASSERT_TRUE(takeBrowseKey(fixture.context(), state, pages, keys));
+  drawBrowsePass(fixture.context(), state, pages, keys.keyWaiting);
   for (int row = 13; row <= 24; ++row) {
     EXPECT_EQ(screenText(screen, 79, row, 2), "  ") << "row " << row;
   }
@@ -233,6 +236,7 @@ TEST_F(MessageViewTest, NoMessagesDrawNothing) {
   drawSummaryFrame(fixture.context());
   const TextPage before = screen.page;
   number = 4;
+  number = fixture.clampedByTheLoop(section::messages, number);
   showMessageView(fixture.context(), number, page);
   EXPECT_EQ(number, 1);
   EXPECT_TRUE(screen.page == before);
@@ -246,9 +250,10 @@ TEST_F(MessageViewTest, ThePageIsKeptWhenMovingToAnotherMessage) {
   state.currentSection = 5;                                // Messages
   for (int k = 0; k < 3; ++k) fixture.keys.pressScan(81);  // PgDn
   fixture.keys.pressScan(77);                              // Right
-  const SectionViews& views = programViews();
-  for (int k = 0; k < 4; ++k) ASSERT_TRUE(takeBrowseKey(fixture.context(), state, views));
-  drawBrowsePass(fixture.context(), state, views);
+  const BrowsePages& pages = programPages();
+  const Keyboard& keys = fixture.keyboard;
+  for (int k = 0; k < 4; ++k) ASSERT_TRUE(takeBrowseKey(fixture.context(), state, pages, keys));
+  drawBrowsePass(fixture.context(), state, pages, keys.keyWaiting);
   EXPECT_EQ(screenText(screen, 35, 7, 10), "Message #2");
   EXPECT_EQ(screenText(screen, 19, 13, 44), closedLine("Line 3"));
   EXPECT_EQ(state.cursor.messagePage, 3);

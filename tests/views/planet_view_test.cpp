@@ -88,6 +88,7 @@ struct PlanetViewTest : ::testing::Test {
   // As the browse loop calls a view: frame drawn, view window current, 2 on 0.
   void draw() {
     drawSummaryFrame(fixture.context());
+    record = fixture.clampedByTheLoop(section::planets, record);
     showPlanetView(fixture.context(), record);
   }
 };
@@ -312,6 +313,7 @@ TEST_F(PlanetViewTest, NoPlanetsDrawNothing) {
   drawSummaryFrame(fixture.context());
   const TextScreen before = screen;
   record = 3;
+  record = fixture.clampedByTheLoop(section::planets, record);
   showPlanetView(fixture.context(), record);
   EXPECT_EQ(record, 1);
   EXPECT_EQ(screen.page, before.page);

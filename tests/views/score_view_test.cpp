@@ -54,6 +54,7 @@ struct ScoreViewTest : ::testing::Test {
   }
   void draw() {
     drawSummaryFrame(fixture.context());
+    page = fixture.clampedByTheLoop(section::scores, page);
     showScoreView(fixture.context(), page);
   }
   // The row on which race r's name stands, 0 when none.

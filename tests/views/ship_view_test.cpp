@@ -69,7 +69,8 @@ struct ShipPage : testing::ViewFixture {
   }
   ShipRecord& ship(std::size_t n = 1) { return result->shipRecords[n - 1]; }
   std::uint16_t show(std::uint16_t record = 1) {
-    showShipView(context(), record);
+    record = clampedByTheLoop(section::ships, record);
+    showShipView(context(), record, keyboard.keyWaiting);
     return record;
   }
   std::string left(int windowRow) { return shownText(screen, 3, 12 + windowRow, 57); }

@@ -49,6 +49,7 @@ struct StarbaseViewTest : ::testing::Test {
   }
   void draw() {
     drawSummaryFrame(fixture.context());
+    record = fixture.clampedByTheLoop(section::starbases, record);
     showStarbaseView(fixture.context(), record);
   }
 };
@@ -142,6 +143,7 @@ TEST_F(StarbaseViewTest, NoBasesDrawNothing) {
   drawSummaryFrame(fixture.context());
   const TextScreen before = screen;
   record = 2;
+  record = fixture.clampedByTheLoop(section::starbases, record);
   showStarbaseView(fixture.context(), record);
   EXPECT_EQ(record, 1);
   EXPECT_EQ(screen.page, before.page);

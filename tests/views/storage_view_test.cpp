@@ -86,11 +86,11 @@ struct StorageViewTest : ::testing::Test {
     }
     return base;
   }
-  // As the browse loop gets there: frame, starbase page, then S with a key waiting.
+  // As the browse loop gets there: frame, starbase page, then the storage over it.
   void draw() {
     drawSummaryFrame(fixture.context());
+    record = fixture.clampedByTheLoop(section::starbases, record);
     showStarbaseView(fixture.context(), record);
-    fixture.keys.pressScan(scan::right);
     showStorageView(fixture.context(), record);
   }
   // Window row r of the first column (screen column 3) and of the second (column 42).
@@ -214,25 +214,11 @@ TEST_F(StorageViewTest, AnUnknownPlayerGivesMarkersAndStillShowsTheCounts) {
   }
 }
 
-TEST_F(StorageViewTest, WaitsForAKeyAndLeavesIt) {
-  addBase({1, 0, 0, 0});
-  drawSummaryFrame(fixture.context());
-  showStarbaseView(fixture.context(), record);
-  // With no key to come the program would wait for ever; the scripted keyboard says so.
-  EXPECT_THROW(showStorageView(fixture.context(), record), std::runtime_error);
-
-  fixture.keys.press({27});
-  showStorageView(fixture.context(), record);
-  EXPECT_EQ(fixture.keys.taken, 0);
-  ASSERT_EQ(fixture.keys.keys.size(), 1u);
-  EXPECT_EQ(firstColumn(2), "1 Hull-11");
-}
-
-TEST_F(StorageViewTest, NoBasesReturnAtOnceWithoutWaiting) {
+TEST_F(StorageViewTest, NoBasesDrawNothing) {
   drawSummaryFrame(fixture.context());
   const TextScreen before = screen;
-  record = 4;
-  showStorageView(fixture.context(), record);  // no key queued: would throw if it waited
+  record = fixture.clampedByTheLoop(section::starbases, 4);
+  showStorageView(fixture.context(), record);
   EXPECT_EQ(record, 1);
   EXPECT_EQ(screen.page, before.page);
   EXPECT_EQ(screen.window, before.window);

@@ -38,7 +38,8 @@ struct TargetPage : testing::ViewFixture {
   }
   TargetRecord& target(std::size_t n = 1) { return result->targetRecords[n - 1]; }
   std::uint16_t show(std::uint16_t record = 1) {
-    showTargetView(context(), record);
+    record = clampedByTheLoop(section::targets, record);
+    showTargetView(context(), record, keyboard.keyWaiting);
     return record;
   }
   std::string line(int windowRow) { return shownText(screen, 3, 12 + windowRow); }
