@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 
 set(QUELLMAR_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
-# One program's files. The completion script serves both programs; bash-completion
+# One program's files. The completion script serves every program; bash-completion
 # looks for a file named after the command, so each program gets its own copy.
 function(quellmar_install_program program)
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -17,10 +17,11 @@ endfunction()
 quellmar_install_program(quellmar)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Where the export program is defined does not matter, and testing is enabled
+# Where the export and comparison programs are defined does not matter, and testing is enabled
 # after this file is read, so these wait until the whole top directory is done.
 function(quellmar_install_late)
   quellmar_install_program(quellmar-export)
+  quellmar_install_program(quellmar-diff)
   # Installs this build tree into a temporary prefix and checks what arrives
   # (the Debian package is checked by the CI script alone).
   if(QUELLMAR_TESTS)

@@ -10,7 +10,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "multi-player space strategy game reports to a player: own ships, planets,\n"
     "starbases and their storage, foreign ships in sight, messages, combat\n"
     "recordings and the score table, with the game arithmetic beside the raw\n"
-    "numbers. quellmar-export writes the same turn as JSON or CSV for scripts.")
+    "numbers. quellmar-export writes the same turn as JSON or CSV for scripts;\n"
+    "quellmar-diff reports what changed between two turns of one player.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -1,8 +1,9 @@
-# Bash completion for quellmar and quellmar-export.
+# Bash completion for quellmar, quellmar-export and quellmar-diff.
 #   quellmar <rst-file> [<xyplan.dat>|ignore]
 #   quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION]
-# Both also take -?, --help or -h alone for their usage text, --version alone for
-# their version. The turn file is completed from the .rst files (in any case) and
+#   quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]
+# All also take -?, --help or -h alone for their usage text, --version alone for
+# their version. A turn file is completed from the .rst files (in any case) and
 # the directories first, from every file only when none of those match.
 
 # Adds the file names that begin with the word being completed.
@@ -113,5 +114,36 @@ _quellmar_export() {
   return 0
 }
 
+_quellmar_diff() {
+  local cur=${COMP_WORDS[COMP_CWORD]}
+  COMPREPLY=()
+  # Count the file arguments before the cursor; --json is none.
+  local index positional=0 json=0
+  for ((index = 1; index < COMP_CWORD; index++)); do
+    _quellmar_is_request "${COMP_WORDS[index]}" && return 0
+    if [[ ${COMP_WORDS[index]} == --json ]]; then
+      json=1
+    else
+      positional=$((positional + 1))
+    fi
+  done
+
+  if [[ $cur == -* ]]; then
+    ((json)) || _quellmar_words "$cur" --json
+    ((COMP_CWORD == 1)) && _quellmar_words "$cur" "${_quellmar_requests[@]}"
+    return 0
+  fi
+  case $positional in
+    0 | 1) _quellmar_turn_files "$cur" ;;
+    2)
+      _quellmar_words "$cur" ignore
+      _quellmar_files "$cur"
+      ;;
+    *) ((json)) || _quellmar_words "$cur" --json ;;
+  esac
+  return 0
+}
+
 complete -F _quellmar quellmar
 complete -F _quellmar_export quellmar-export
+complete -F _quellmar_diff quellmar-diff

@@ -35,7 +35,7 @@ if ((!quick)); then
   cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 fi
 
-programs=(quellmar quellmar-export)
+programs=(quellmar quellmar-export quellmar-diff)
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 
 # The exact list of files a prefix receives, relative to it.
@@ -59,6 +59,7 @@ echo "-- the installed programs run from the prefix, away from the source tree"
 declare -A usage_line=(
   [quellmar]='Usage: quellmar <rst-file> [<xyplan.dat>|ignore]'
   [quellmar-export]='Usage: quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION]'
+  [quellmar-diff]='Usage: quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]'
 )
 mkdir "$work/elsewhere"
 for program in "${programs[@]}"; do
@@ -128,6 +129,21 @@ completion_cases=(
   "quellmar-export -? '' =>"
   "quellmar-export -h '' =>"
   "quellmar-export --version '' =>"
+  "quellmar-diff '' => $turn_files"
+  "quellmar-diff t => turn3.rst"
+  "quellmar-diff turn3.rst '' => $turn_files"
+  "quellmar-diff turn3.rst T => Turn4.Rst"
+  "quellmar-diff turn3.rst n => notes.txt"
+  "quellmar-diff turn3.rst Turn4.Rst '' => $every_file ignore"
+  "quellmar-diff turn3.rst Turn4.Rst ig => igloo.dat ignore"
+  "quellmar-diff turn3.rst Turn4.Rst ignore '' => --json"
+  "quellmar-diff - => --json -? --help -h --version"
+  "quellmar-diff turn3.rst - => --json"
+  "quellmar-diff --json '' => $turn_files"
+  "quellmar-diff --json turn3.rst Turn4.Rst '' => $every_file ignore"
+  "quellmar-diff turn3.rst --json Turn4.Rst ignore '' =>"
+  "quellmar-diff -? '' =>"
+  "quellmar-diff --version '' =>"
 )
 for case in "${completion_cases[@]}"; do
   line="${case% =>*}"
@@ -182,6 +198,8 @@ if command -v tmux >/dev/null; then
   tmux_ send-keys "$setup" Enter
   tmux_ send-keys 'quellmar-export turn3.rst --csv sh' Tab
   await_line 'quellmar-export turn3.rst --csv ships'
+  tmux_ send-keys C-u 'quellmar-diff turn3.rst Turn4.Rst --js' Tab
+  await_line 'quellmar-diff turn3.rst Turn4.Rst --json'
   tmux_ send-keys C-u 'quellmar my' Tab
   await_line 'quellmar my\ turn.rst'
   tmux_ send-keys C-u 'quellmar turn3.rst "my t' Tab
