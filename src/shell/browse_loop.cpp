@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "data/reference_lookup.hpp"
+#include "rules/message_text.hpp"
 #include "views/view_text.hpp"
 #include "views/views.hpp"
 
@@ -16,39 +18,47 @@ constexpr std::uint16_t lastRecordAsked = 32767;  // End: the pass brings it dow
 struct BrowseKey {
   bool extended;
   std::uint8_t code;
-  void (*act)(BrowseState&, const BrowsePages&);
+  void (*act)(const ViewContext&, BrowseState&, const BrowsePages&);
 };
 
-void toFirst(BrowseState& state, const BrowsePages&) {
+void toFirst(const ViewContext&, BrowseState& state, const BrowsePages&) {
   currentRecord(state) = 1;
 }
-void toLast(BrowseState& state, const BrowsePages&) {
+void toLast(const ViewContext&, BrowseState& state, const BrowsePages&) {
   currentRecord(state) = lastRecordAsked;
 }
-void sectionUp(BrowseState& state, const BrowsePages&) {
+void sectionUp(const ViewContext&, BrowseState& state, const BrowsePages&) {
   if (state.currentSection > 1) --state.currentSection;
 }
-void sectionDown(BrowseState& state, const BrowsePages&) {
+void sectionDown(const ViewContext&, BrowseState& state, const BrowsePages&) {
   if (state.currentSection < sectionCount) ++state.currentSection;
 }
-void recordBack(BrowseState& state, const BrowsePages&) {
+void recordBack(const ViewContext&, BrowseState& state, const BrowsePages&) {
   if (currentRecord(state) > 1) --currentRecord(state);
 }
-void recordOn(BrowseState& state, const BrowsePages&) {
+void recordOn(const ViewContext&, BrowseState& state, const BrowsePages&) {
   // No bound here, the pass clamps; only the counter's own end is kept.
   if (currentRecord(state) < std::numeric_limits<std::uint16_t>::max()) ++currentRecord(state);
 }
-void pageBack(BrowseState& state, const BrowsePages&) {
+void pageBack(const ViewContext&, BrowseState& state, const BrowsePages&) {
   if (state.currentSection == section::messages && state.cursor.messagePage > 0) {
     --state.cursor.messagePage;
   }
 }
-void pageOn(BrowseState& state, const BrowsePages&) {
-  if (state.currentSection == section::messages && state.cursor.messagePage < lastMessagePage) {
+// Page 10 for every message, further while the message on show still has lines or
+// its bottom border below the window.
+std::uint16_t lastPageOfShownMessage(const ResultData& result, std::uint16_t record) {
+  const MessageEntry* entry =
+      entryOrNull(result.messageEntries, std::min(record, result.messageCount));
+  return entry != nullptr ? lastPageOfMessage(storedMessageText(*entry)) : lastMessagePage;
+}
+void pageOn(const ViewContext& view, BrowseState& state, const BrowsePages&) {
+  if (state.currentSection == section::messages &&
+      state.cursor.messagePage < lastPageOfShownMessage(view.result, currentRecord(state))) {
     ++state.cursor.messagePage;
   }
 }
-void showStorage(BrowseState& state, const BrowsePages& pages) {
+void showStorage(const ViewContext&, BrowseState& state, const BrowsePages& pages) {
   if (state.currentSection == section::starbases) state.openPage = &pages.storage;
 }
 
@@ -135,7 +145,7 @@ bool takeBrowseKey(const ViewContext& view, BrowseState& state, const BrowsePage
   if (key == Key{false, escapeKey}) return false;
   for (const BrowseKey& entry : browseKeys) {
     if (entry.extended == key.extended && entry.code == key.code) {
-      entry.act(state, pages);
+      entry.act(view, state, pages);
       break;
     }
   }

@@ -28,7 +28,7 @@ inline constexpr int scores = 7;
 inline constexpr std::uint16_t lastMessagePage = 10;
 
 struct SectionCursor {
-  std::uint16_t messagePage = 0;  // 0 to 10, read only by the message view
+  std::uint16_t messagePage = 0;  // 0 to 10, further on a long message; read by its view
   std::array<std::uint16_t, sectionCount> recordNumber{1, 1, 1, 1, 1, 1, 1};  // [s - 1]
 };
 

@@ -54,7 +54,8 @@ void showMessageView(const ViewContext& view, std::uint16_t recordNumber,
   if (messagePage == 0) putText(screen, topBorder, boxLeft, 13, frameColour, colour::black);
 
   const MessageEntry& entry = result.messageEntries[recordNumber - 1u];
-  const std::vector<std::string> lines = decodeMessageLines(storedMessageText(entry));
+  const std::span<const std::uint8_t> stored = storedMessageText(entry);
+  const std::vector<std::string> lines = decodeMessageLines(stored);
   const std::size_t lastLine = lines.size();  // the line after the last line end
   for (std::size_t line = 1; line <= lastLine; ++line) {
     const int row = rowOfLine(line, messagePage);
@@ -66,7 +67,8 @@ void showMessageView(const ViewContext& view, std::uint16_t recordNumber,
     drawLineText(screen, text, row, line == 1 ? colour::lightGreen : colour::green);
     if (ended) putText(screen, "\xB3", boxRight, row, frameColour, colour::black);
   }
-  if (const int row = rowOfLine(lastLine, messagePage); row != 0) {
+  // Below an open last line, not over it.
+  if (const int row = rowOfLine(messageBorderLine(stored), messagePage); row != 0) {
     putText(screen, bottomBorder, boxLeft, row, frameColour, colour::black);
   }
   setForeground(screen, colour::green);

@@ -134,10 +134,19 @@ TEST_F(MessageBrowse, ALongMessagePagedThroughThenCombatAndScores) {
             std::string::npos)
       << lastPage;
   EXPECT_EQ(lastPage.find("└"), std::string::npos) << lastPage;
-  press({"PageDown", pageDown, "Line 20 of"});  // the page stops at 10
-  press({"Right", right, "Message #10"});       // and is kept on the next message
+  // The page goes on past 10, a line at a time, until the bottom border stands on
+  // the last row; then it stops.
+  for (int page = 11; page <= 19; ++page) {
+    const std::string line = "Line " + std::to_string(page + 10) + " of the long report";
+    press({"PageDown", pageDown, line.c_str()});
+  }
+  press({"PageDown", pageDown, "└"});
+  press({"PageDown", pageDown, "└"});
+  EXPECT_EQ(state.cursor.messagePage, 20);
+  EXPECT_NE(captureText(session).find("│ Line 29 of the long report"), std::string::npos);
+  press({"Right", right, "Message #10"});  // the page is kept on the next message
   press({"PageUp", pageUp, "Message #10"});
-  ASSERT_EQ(state.cursor.messagePage, 9);
+  ASSERT_EQ(state.cursor.messagePage, 19);
 
   press({"Down", down, "Battle #1"});
   for (const char* shows : {"Battle #2", "Battle #3", "stale battle", "Battle #5"}) {

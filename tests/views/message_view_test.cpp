@@ -80,11 +80,20 @@ TEST_F(MessageViewTest, BoxRowsOnEachPage) {
       {"empty text page 0", {}, 0, {{13, topBorder}, {14, bottomBorder}}},
       {"empty text page 1", {}, 1, {{13, bottomBorder}}},
       {"empty text page 2", {}, 2, {}},
-      // The open last line gets its edge and text, then the bottom border over them.
+      // The open last line gets its edge and text, no right edge, and the bottom
+      // border on the row below it, where it covers nothing.
       {"no final line end",
        {78, 79, 26, 80, 81},
        0,
-       {{13, topBorder}, {14, closedLine("AB")}, {15, bottomBorder}}},
+       {{13, topBorder},
+        {14, closedLine("AB")},
+        {15, "\xB3 CD" + std::string(40, ' ')},
+        {16, bottomBorder}}},
+      {"no final line end, page 2",
+       {78, 79, 26, 80, 81},
+       2,
+       {{13, "\xB3 CD" + std::string(40, ' ')}, {14, bottomBorder}}},
+      {"no final line end, page 3", {78, 79, 26, 80, 81}, 3, {{13, bottomBorder}}},
       {"empty line",
        {78, 26, 26, 79, 26},
        0,
@@ -149,6 +158,78 @@ TEST_F(MessageViewTest, MoreThan21LinesShowLines10To21OnTheLastPage) {
   }
   // Line 26, where the bottom border belongs, is far below the page.
   for (int row = 13; row <= 24; ++row) EXPECT_NE(screenText(screen, 19, row, 1), "\xC0");
+}
+
+// PgDn through the browse loop, `count` times; the pages the loop then holds.
+struct MessagePagingTest : MessageViewTest {
+  BrowseState state;
+  std::vector<int> pressEach(std::uint8_t scanCode, int count) {
+    std::vector<int> pages;
+    for (int k = 0; k < count; ++k) {
+      fixture.keys.pressScan(scanCode);
+      EXPECT_TRUE(takeBrowseKey(fixture.context(), state, programPages(), fixture.keyboard));
+      pages.push_back(state.cursor.messagePage);
+    }
+    drawBrowsePass(fixture.context(), state, programPages(), fixture.keyboard.keyWaiting);
+    return pages;
+  }
+  void SetUp() override {
+    state.currentSection = 5;  // Messages
+    drawSummaryFrame(fixture.context());
+  }
+};
+
+std::string numberedLines(int count) {
+  std::string text;
+  for (int line = 1; line <= count; ++line) text += "Line " + std::to_string(line) + "\n";
+  return text;
+}
+
+TEST_F(MessagePagingTest, A30LineMessageIsPagedToItsBottomBorderAndBack) {
+  addMessage(numberedLines(30));
+  std::vector<int> expected;
+  for (int p = 1; p <= 20; ++p) expected.push_back(p);
+  expected.push_back(20);  // the border is on the last row: PgDn stops
+  EXPECT_EQ(pressEach(scan::pageDown, 21), expected);
+  for (int row = 13; row <= 23; ++row) {
+    EXPECT_EQ(screenText(screen, 19, row, 44), closedLine("Line " + std::to_string(row + 7)))
+        << "row " << row;
+  }
+  EXPECT_EQ(screenText(screen, 19, 24, 44), bottomBorder);
+
+  EXPECT_EQ(pressEach(scan::pageUp, 20).back(), 0);
+  EXPECT_EQ(screenText(screen, 19, 13, 44), topBorder);
+  EXPECT_EQ(screenText(screen, 19, 14, 44), closedLine("Line 1"));
+}
+
+TEST_F(MessagePagingTest, AMessageThatFitsByPage10StopsThere) {
+  // 20 lines: page 10 shows lines 10 to 20 and the border on row 24.
+  addMessage(numberedLines(20));
+  EXPECT_EQ(pressEach(scan::pageDown, 12).back(), 10);
+  EXPECT_EQ(screenText(screen, 19, 23, 44), closedLine("Line 20"));
+  EXPECT_EQ(screenText(screen, 19, 24, 44), bottomBorder);
+  // A short message stops at 10 too, and a long one after it goes on from there.
+  addMessage("Short\n");
+  addMessage(numberedLines(25));
+  state.cursor.messagePage = 0;
+  EXPECT_EQ(pressEach(scan::right, 1).back(), 0);
+  EXPECT_EQ(pressEach(scan::pageDown, 12).back(), 10);
+  EXPECT_EQ(pressEach(scan::right, 1).back(), 10);  // the page is kept
+  EXPECT_EQ(pressEach(scan::pageDown, 6), (std::vector<int>{11, 12, 13, 14, 15, 15}));
+  EXPECT_EQ(screenText(screen, 19, 23, 44), closedLine("Line 25"));
+  EXPECT_EQ(screenText(screen, 19, 24, 44), bottomBorder);
+  // Back on the short message the page stays where it is, and PgDn does nothing.
+  EXPECT_EQ(pressEach(scan::left, 1).back(), 15);
+  EXPECT_EQ(pressEach(scan::pageDown, 1).back(), 15);
+  EXPECT_EQ(pressEach(scan::pageUp, 1).back(), 14);
+}
+
+TEST_F(MessagePagingTest, AnOpenLastLinePastPage10ShowsWithItsBorderBelow) {
+  addMessage(numberedLines(24) + "Last words");
+  const std::vector<int> pages = pressEach(scan::pageDown, 16);
+  EXPECT_EQ(pages.back(), 15);
+  EXPECT_EQ(screenText(screen, 19, 23, 44), "\xB3 Last words" + std::string(32, ' '));
+  EXPECT_EQ(screenText(screen, 19, 24, 44), bottomBorder);
 }
 
 TEST_F(MessageViewTest, LongLinesAreCutAtTheWindowsRightEdgeAndNeverWrap) {
