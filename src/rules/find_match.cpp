@@ -65,18 +65,28 @@ bool planetNameHolds(const ReferenceData& ref, std::uint16_t planetId, std::stri
   return name != nullptr && nameHolds(*name, text);
 }
 
-// The first line of the message that holds the text, 0 when none does.
+// The first line of the message that holds the text, 0 when none does. One pass:
+// a line end counts the line and never takes part in a match.
 std::size_t messageLineHolding(const MessageEntry& entry, std::string_view text) {
   const std::span<const std::uint8_t> stored = storedMessageText(entry);
+  if (text.empty() || stored.size() < text.size()) return 0;
+  const auto first = static_cast<std::uint8_t>(text[0]);
+  const std::size_t lastStart = stored.size() - text.size();
   std::size_t line = 1;
-  auto lineStart = stored.begin();
-  while (true) {
-    const auto lineEnd = std::find(lineStart, stored.end(), storedLineEnd);
-    if (holds(std::span(lineStart, lineEnd), storedTable, text)) return line;
-    if (lineEnd == stored.end()) return 0;
-    lineStart = lineEnd + 1;
-    ++line;
+  for (std::size_t i = 0; i <= lastStart; ++i) {
+    const std::uint8_t byte = stored[i];
+    if (byte == storedLineEnd) {
+      ++line;
+      continue;
+    }
+    if (storedTable[byte] != first) continue;
+    std::size_t j = 1;
+    while (j < text.size() && stored[i + j] != storedLineEnd &&
+           storedTable[stored[i + j]] == static_cast<std::uint8_t>(text[j]))
+      ++j;
+    if (j == text.size()) return line;
   }
+  return 0;
 }
 
 bool raceNameHolds(const ReferenceData& ref, std::uint16_t race, std::string_view text) {
