@@ -1,4 +1,5 @@
-// POSIX reading: a directory must fail like a missing file, which a stream would not.
+// POSIX reading: a directory must fail like a missing file and a FIFO must not block
+// in open(), neither of which a stream can promise.
 #include "data/file_reading.hpp"
 
 #include <fcntl.h>
@@ -30,35 +31,52 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
                                             [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-void readInto(int fd, std::size_t limit, bool regular, off_t size, FileContents& contents) {
-  // A regular file is read straight into a buffer of its size; anything else, or a
-  // file that grew meanwhile, in chunks until it ends.
-  std::size_t filled = 0;
-  if (regular) contents.bytes.resize(std::min<std::size_t>(limit, static_cast<std::size_t>(size)));
-  std::uint8_t probe[4096];
-  while (filled < limit) {
-    const bool roomLeft = filled < contents.bytes.size();
-    const std::size_t wanted =
-        roomLeft ? contents.bytes.size() - filled : std::min(sizeof probe, limit - filled);
-    const ssize_t got = ::read(fd, roomLeft ? contents.bytes.data() + filled : probe, wanted);
-    if (got == 0) break;
+// Opens for reading without waiting for a FIFO's writer (nor a device's carrier), then
+// makes reads wait again, so a FIFO that has a writer is read whole.
+int openWithoutBlocking(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return fd;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Fills `contents.bytes` up to `target` bytes; false at the end of the file. The room
+// is reserved at once, but grown only as data arrives, so a file shorter than its
+// reader wants costs no more than it holds.
+bool readUpTo(int fd, std::size_t target, FileContents& contents) {
+  std::size_t filled = contents.bytes.size();
+  contents.bytes.reserve(target);
+  bool more = true;
+  while (filled < target) {
+    const std::size_t step = std::max<std::size_t>(filled, std::size_t{1} << 16);
+    contents.bytes.resize(std::min(target, filled + step));
+    const ssize_t got = ::read(fd, contents.bytes.data() + filled, contents.bytes.size() - filled);
+    if (got == 0) {
+      more = false;
+      break;
+    }
     if (got < 0) {
       if (errno == EINTR) continue;
       contents.status = FileContents::Status::readFailed;
       contents.systemMessage = std::strerror(errno);
-      return;
+      more = false;
+      break;
     }
-    if (!roomLeft) contents.bytes.insert(contents.bytes.end(), probe, probe + got);
     filled += static_cast<std::size_t>(got);
   }
   contents.bytes.resize(filled);
+  return more;
 }
 
 }  // namespace
 
-FileContents readFileBytes(const std::string& path, std::size_t limit) {
+FileContents readFileBytes(const std::string& path, std::size_t limit, const WantedBytes& wanted) {
   FileContents contents;
-  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  Descriptor file{openWithoutBlocking(path)};
   struct stat info {};
   if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || S_ISDIR(info.st_mode)) {
     contents.status = FileContents::Status::cannotOpen;
@@ -66,13 +84,22 @@ FileContents readFileBytes(const std::string& path, std::size_t limit) {
   }
   // A file too large for the memory left is a file that cannot be read, not a crash.
   try {
-    readInto(file.fd, limit, S_ISREG(info.st_mode), info.st_size, contents);
+    for (;;) {
+      const std::size_t want = wanted(contents.bytes);
+      const std::size_t target = std::min(want, limit);
+      contents.stoppedAtLimit = want > limit && contents.bytes.size() == limit;
+      if (contents.bytes.size() >= target || !readUpTo(file.fd, target, contents)) break;
+    }
   } catch (const std::bad_alloc&) {
     contents = FileContents{};
     contents.status = FileContents::Status::readFailed;
     contents.systemMessage = "not enough memory";
   }
   return contents;
+}
+
+FileContents readFileBytes(const std::string& path, std::size_t limit) {
+  return readFileBytes(path, limit, [limit](Bytes) { return limit; });
 }
 
 std::string findIgnoringCase(const std::string& name) {

@@ -79,6 +79,7 @@ std::string loadErrorText(const LoadError& error) {
       return file + ": file ends inside " + error.what;
     case LoadFailure::outsideFile:
     case LoadFailure::aboveCapacity:
+    case LoadFailure::beyondLimit:
       return file + ": " + error.what;
     case LoadFailure::readFailed:
       break;

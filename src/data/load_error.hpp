@@ -15,6 +15,7 @@ enum class LoadFailure {
   outsideFile,    // a position before the start or beyond the end of the file
   aboveCapacity,  // a count above its table's capacity
   readFailed,     // the system reported an error while reading
+  beyondLimit,    // a read beyond the most of the file that is ever read
 };
 
 struct LoadError {

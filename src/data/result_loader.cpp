@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/file_reading.hpp"
+#include "data/result_reach.hpp"
 
 namespace quellmar {
 namespace {
@@ -192,22 +193,22 @@ LoadStatus decodeResultFile(Bytes bytes, const std::string& fileName, ResultData
   return status;
 }
 
-// How far into a file any read can reach: the largest position, then the longest run
-// read from one position (a full starbase section). Bytes beyond are never needed.
-constexpr std::size_t reachableBytes =
-    std::size_t{INT32_MAX} - 1 + 2 + starbaseCapacity * starbase_layout::size;
-static_assert(starbaseCapacity * starbase_layout::size >=
-              std::max({shipCapacity * ship_layout::size, planetCapacity* planet_layout::size,
-                        ship_position_layout::count* ship_position_layout::size,
-                        combatCapacity* combat_layout::size, messageTextCapacity}));
-
 LoadStatus loadResultFile(const std::string& fileName, ResultData& result) {
-  const FileContents contents = readFileBytes(fileName, reachableBytes);
+  const FileContents contents = readFileBytes(fileName, resultFileLimit, resultBytesWanted);
   if (contents.status == FileContents::Status::cannotOpen)
     return LoadError{LoadFailure::cannotOpen, fileName, "", 0};
   if (contents.status == FileContents::Status::readFailed)
     return LoadError{LoadFailure::readFailed, fileName, contents.systemMessage, 0};
-  return decodeResultFile(contents.bytes, fileName, result);
+  LoadStatus status = decodeResultFile(contents.bytes, fileName, result);
+  // Once the file is read up to the limit, a read that fails at or beyond it fails for
+  // the limit, whatever the file holds there.
+  if (status && contents.stoppedAtLimit &&
+      status->offset >= static_cast<long long>(resultFileLimit))
+    return LoadError{
+        LoadFailure::beyondLimit, fileName,
+        "needs more than the limit of " + std::to_string(resultFileLimit >> 20) + " MiB",
+        status->offset};
+  return status;
 }
 
 }  // namespace quellmar

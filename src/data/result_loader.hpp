@@ -1,5 +1,5 @@
-// loadResultFile: the turn file read whole, then every section decoded from memory
-// in the order of the section table.
+// loadResultFile: the turn file read as far as its sections reach, then every section
+// decoded from memory in the order of the section table.
 #pragma once
 
 #include <string>

@@ -56,8 +56,8 @@ TEST(StartupBinary, BannerAndUsageOnOutputErrorsOnErrorOutput) {
   EXPECT_EQ(run.err, "Error: turn3.rst: file ends inside the section table\n");
 }
 
-// A turn file far larger than the memory the program may take: a read error on one
-// line, never a crash.
+// A turn file far larger than the memory the program may take, its combat section far
+// beyond the limit: a read error on one line, never a crash.
 TEST(StartupBinary, FileLargerThanTheMemoryLeftIsAReadError) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
@@ -67,13 +67,14 @@ TEST(StartupBinary, FileLargerThanTheMemoryLeftIsAReadError) {
 #endif
 #endif
   testing::GameDirectory dir;
-  dir.writeDemo();
-  { std::ofstream created(dir.path / "huge.rst"); }
+  builder::ResultLayoutOptions farAway;
+  farAway.tableEntries[static_cast<std::size_t>(builder::Section::combat)] = 2000000000;
+  dir.writeDemo("huge.rst", farAway);
   std::filesystem::resize_file(dir.path / "huge.rst", std::uintmax_t{8} << 30);  // sparse
   const ProgramRun run = runProgram(dir, "huge.rst ignore", "ulimit -v 1000000; ");
   EXPECT_EQ(run.exitCode, 100);
   EXPECT_EQ(run.out, "\nQuellmar 1.02\n\n");
-  EXPECT_EQ(run.err, "Error: huge.rst: cannot be read (not enough memory)\n");
+  EXPECT_EQ(run.err, "Error: huge.rst: needs more than the limit of 64 MiB\n");
 }
 
 }  // namespace
