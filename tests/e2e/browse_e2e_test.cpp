@@ -284,8 +284,9 @@ TEST_F(DemoBrowse, CtrlCEndsWith255AndLeavesAUsableTerminal) {
 TEST_F(DemoBrowse, CtrlCWhileLoadingEndsWith255) {
   SessionOptions options;
   options.directory = game.path;
-  // Opening a pipe for the star chart waits for a writer: the load stands still.
-  options.command = "mkfifo chart.pipe; " + shellQuoted(QUELLMAR_BINARY) +
+  // A star chart from a FIFO whose writer (the shell, by fd 3) sends nothing: reading
+  // it waits, and the load stands still.
+  options.command = "mkfifo chart.pipe; exec 3<>chart.pipe; " + shellQuoted(QUELLMAR_BINARY) +
                     " turn1.rst chart.pipe; echo \"[exit $?]\"; exec sleep 600";
   ASSERT_TRUE(startSession(session, options));
   ASSERT_TRUE(waitForText(session, "Quellmar 1.02"));
