@@ -1,5 +1,5 @@
 // Loading a full-capacity turn and all reference files, beside merely reading the
-// same files into memory: the loader should stay within twice the plain read.
+// same files into memory: the loader should stay within 1.5 times the plain read.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>

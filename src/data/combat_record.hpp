@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "data/byte_reader.hpp"
+#include "data/record_fields.hpp"
 
 namespace quellmar {
 
@@ -33,25 +34,44 @@ struct CombatRecord {
 
 namespace combat_layout {
 inline constexpr std::size_t size = 100;
-inline constexpr std::size_t randomSeed = 0;
-inline constexpr std::size_t isPlanet = 4;      // + 2 per side
-inline constexpr std::size_t combatMass = 8;    // + 2 per side
-inline constexpr std::size_t sides = 12;        // + sideSize per side
-inline constexpr std::size_t shieldPower = 96;  // + 2 per side
 inline constexpr std::size_t sideSize = 42;
-namespace side {
-inline constexpr std::size_t name = 0;
-inline constexpr std::size_t damage = 20;
-inline constexpr std::size_t crew = 22;
-inline constexpr std::size_t owner = 26;
-inline constexpr std::size_t beamType = 30;
-inline constexpr std::size_t beamCount = 32;
-inline constexpr std::size_t fighterBays = 34;
-inline constexpr std::size_t torpedoType = 36;
-inline constexpr std::size_t ammunition = 38;
-inline constexpr std::size_t launcherCount = 40;
-}  // namespace side
 }  // namespace combat_layout
+
+// Offsets from the start of the side: 12 for side 1, 54 for side 2.
+template <>
+struct RecordFields<CombatSide> {
+  static constexpr std::string_view name = "combat side";
+  using C = CombatSide;
+  static constexpr auto list = std::tuple{
+      field("name", &C::name, 0, "", "the ship's or planet's name, trimmed", FieldForm::trimmed),
+      field("damage", &C::damage, 20, "%", "damage before the battle"),
+      field("crew", &C::crew, 22, "", "crew (the combat page shows it for a starship only)"),
+      field("owner", &C::owner, 26, "", "owner race 1 to 11; 0 on side 2 marks a stale recording"),
+      field("beamType", &C::beamType, 30, "",
+            "beam type 1 to 10; looked up only when beamCount is not 0"),
+      field("beamCount", &C::beamCount, 32, "", "number of beam weapons"),
+      field("fighterBays", &C::fighterBays, 34, "", "number of fighter bays"),
+      field("torpedoType", &C::torpedoType, 36, "",
+            "torpedo type 1 to 10; looked up only without bays and with launchers"),
+      field("ammunition", &C::ammunition, 38, "",
+            "fighters carried with bays, else torpedoes carried with launchers"),
+      field("launcherCount", &C::launcherCount, 40, "", "number of torpedo launchers"),
+  };
+};
+
+// The pairs hold side 1 and side 2; the export writes each pair's half in its side.
+template <>
+struct RecordFields<CombatRecord> {
+  static constexpr std::string_view name = "combat record";
+  using C = CombatRecord;
+  static constexpr auto list = std::tuple{
+      field("randomSeed", &C::randomSeed, 0, "", "the battle's random seed"),
+      field("isPlanet", &C::isPlanet, 4, "", "per side: not 0 for a planet, 0 for a starship"),
+      field("combatMass", &C::combatMass, 8, "kt", "per side: combat mass"),
+      nestedRecords("sides", &C::sides, 12, combat_layout::sideSize, "the two sides"),
+      field("shieldPower", &C::shieldPower, 96, "%", "per side: shield power before the battle"),
+  };
+};
 
 // A record whose side 2 has owner 0 reports a battle that is no longer valid.
 inline bool staleBattle(const CombatRecord& record) {

@@ -1,5 +1,5 @@
 // The own planet (85 bytes) and starbase (156 bytes) of a turn file: the decoded
-// fields, and beside each field its byte offset in the stored record.
+// fields, and their one field list (offsets, units, descriptions).
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "data/byte_reader.hpp"
+#include "data/record_fields.hpp"
 
 namespace quellmar {
 
@@ -39,31 +40,53 @@ struct PlanetRecord {
 
 namespace planet_layout {
 inline constexpr std::size_t size = 85;
-inline constexpr std::size_t owner = 0;
-inline constexpr std::size_t planetId = 2;
-inline constexpr std::size_t friendlyCode = 4;
-inline constexpr std::size_t mines = 7;
-inline constexpr std::size_t factories = 9;
-inline constexpr std::size_t defense = 11;
-inline constexpr std::size_t neutronium = 13;
-inline constexpr std::size_t tritanium = 17;
-inline constexpr std::size_t duranium = 21;
-inline constexpr std::size_t molybdenum = 25;
-inline constexpr std::size_t colonists = 29;
-inline constexpr std::size_t supplies = 33;
-inline constexpr std::size_t money = 37;
-inline constexpr std::size_t neutroniumPlus = 41;
-inline constexpr std::size_t tritaniumPlus = 45;
-inline constexpr std::size_t duraniumPlus = 49;
-inline constexpr std::size_t molybdenumPlus = 53;
-inline constexpr std::size_t colonistTax = 65;
-inline constexpr std::size_t nativeTax = 67;
-inline constexpr std::size_t colonistHappiness = 69;
-inline constexpr std::size_t nativeHappiness = 71;
-inline constexpr std::size_t natives = 75;
-inline constexpr std::size_t nativeRace = 79;
-inline constexpr std::size_t temperature = 81;
 }  // namespace planet_layout
+
+template <>
+struct RecordFields<PlanetRecord> {
+  static constexpr std::string_view name = "planet";
+  using P = PlanetRecord;
+  static constexpr auto list = std::tuple{
+      field("owner", &P::owner, 0, "", "player (race) number of the owner, 0 for none"),
+      field("planetId", &P::planetId, 2, "", "planet number 1 to 500 (PLANET.NM entry)"),
+      field("friendlyCode", &P::friendlyCode, 4, "", "friendly code, three characters as stored"),
+      field("mines", &P::mines, 7, "", "number of mines"),
+      field("factories", &P::factories, 9, "", "number of factories"),
+      field("defense", &P::defense, 11, "", "number of defense posts"),
+      field("neutronium", &P::neutronium, 13, "kt",
+            "mined neutronium on the surface (the amount before the plus sign)"),
+      field("tritanium", &P::tritanium, 17, "kt",
+            "mined tritanium on the surface; counted in the point score"),
+      field("duranium", &P::duranium, 21, "kt",
+            "mined duranium on the surface; counted in the point score"),
+      field("molybdenum", &P::molybdenum, 25, "kt",
+            "mined molybdenum on the surface; counted in the point score"),
+      field("colonists", &P::colonists, 29, "clans",
+            "colonists (the planet page shows them times 100, as people)"),
+      field("supplies", &P::supplies, 33, "kt", "supplies; counted in the point score"),
+      field("money", &P::money, 37, "MC", "money; counted in the point score"),
+      field("neutroniumPlus", &P::neutroniumPlus, 41, "kt",
+            "neutronium still in the ground beside the mined amount (after the plus sign); "
+            "counted in no formula"),
+      field("tritaniumPlus", &P::tritaniumPlus, 45, "kt",
+            "tritanium still in the ground beside the mined amount"),
+      field("duraniumPlus", &P::duraniumPlus, 49, "kt",
+            "duranium still in the ground beside the mined amount"),
+      field("molybdenumPlus", &P::molybdenumPlus, 53, "kt",
+            "molybdenum still in the ground beside the mined amount"),
+      field("colonistTax", &P::colonistTax, 65, "%", "colonists' tax"),
+      field("nativeTax", &P::nativeTax, 67, "%", "natives' tax"),
+      field("colonistHappiness", &P::colonistHappiness, 69, "",
+            "colonists' happiness (colonistHappinessName says it in words)"),
+      field("nativeHappiness", &P::nativeHappiness, 71, "",
+            "natives' happiness (nativeHappinessName says it in words)"),
+      field("natives", &P::natives, 75, "clans",
+            "natives (the planet page shows them times 100, as people)"),
+      field("nativeRace", &P::nativeRace, 79, "", "native race 1 to 9, 0 for no natives"),
+      field("temperature", &P::temperature, 81, "degrees Celsius",
+            "temperature; gives the climate and both growth trends"),
+  };
+};
 
 // Storage arrays are indexed from 0 here: element i of the game (1-based) is [i - 1].
 struct StarbaseRecord {
@@ -84,20 +107,33 @@ struct StarbaseRecord {
 
 namespace starbase_layout {
 inline constexpr std::size_t size = 156;
-inline constexpr std::size_t planetId = 0;
-inline constexpr std::size_t owner = 2;
-inline constexpr std::size_t defense = 4;
-inline constexpr std::size_t damage = 6;
-inline constexpr std::size_t engineTech = 8;
-inline constexpr std::size_t hullTech = 10;
-inline constexpr std::size_t beamTech = 12;
-inline constexpr std::size_t torpedoTech = 14;
-inline constexpr std::size_t engineStorage = 16;
-inline constexpr std::size_t hullStorage = 34;
-inline constexpr std::size_t beamStorage = 74;
-inline constexpr std::size_t torpedoStorage = 94;
-inline constexpr std::size_t fighters = 134;
 }  // namespace starbase_layout
+
+template <>
+struct RecordFields<StarbaseRecord> {
+  static constexpr std::string_view name = "starbase";
+  using B = StarbaseRecord;
+  static constexpr auto list = std::tuple{
+      field("planetId", &B::planetId, 0, "", "number of the planet the base stands at, 1 to 500"),
+      field("owner", &B::owner, 2, "", "player (race) number of the owner"),
+      field("defense", &B::defense, 4, "", "number of defense posts of the base"),
+      field("damage", &B::damage, 6, "%", "damage"),
+      field("engineTech", &B::engineTech, 8, "", "engine tech level"),
+      field("hullTech", &B::hullTech, 10, "", "hull tech level"),
+      field("beamTech", &B::beamTech, 12, "", "beam weapon tech level"),
+      field("torpedoTech", &B::torpedoTech, 14, "", "torpedo tech level"),
+      field("engineStorage", &B::engineStorage, 16, "",
+            "stored engines, 9 counts: element i counts engines of engine type i"),
+      field("hullStorage", &B::hullStorage, 34, "",
+            "stored hulls, 20 counts: element i counts hulls of the player's hull slot i "
+            "(TRUEHULL.DAT of the player of the turn)"),
+      field("beamStorage", &B::beamStorage, 74, "",
+            "stored beam weapons, 10 counts: element i counts beams of type i"),
+      field("torpedoStorage", &B::torpedoStorage, 94, "",
+            "stored torpedo launchers, 10 counts: element i counts launchers of type i"),
+      field("fighters", &B::fighters, 134, "", "number of fighters"),
+  };
+};
 
 PlanetRecord decodePlanetRecord(Bytes bytes);
 void encodePlanetRecord(const PlanetRecord& planet, MutableBytes bytes);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "data/byte_reader.hpp"
+#include "data/record_fields.hpp"
 
 namespace quellmar {
 
@@ -69,39 +70,74 @@ struct ReferenceData {
 
 namespace star_chart_layout {
 inline constexpr std::size_t size = 6;
-inline constexpr std::size_t x = 0;
-inline constexpr std::size_t y = 2;
 }  // namespace star_chart_layout
-
 namespace hull_spec_layout {
 inline constexpr std::size_t size = 60;
-inline constexpr std::size_t name = 0;
-inline constexpr std::size_t mineralCosts = 34;
-inline constexpr std::size_t engineCount = 44;
-inline constexpr std::size_t mcCost = 58;
 }  // namespace hull_spec_layout
-
 namespace beam_spec_layout {
 inline constexpr std::size_t size = 36;
-inline constexpr std::size_t name = 0;
-inline constexpr std::size_t mcCost = 20;
-inline constexpr std::size_t mineralCosts = 22;
 }  // namespace beam_spec_layout
-
 namespace torp_spec_layout {
 inline constexpr std::size_t size = 38;
-inline constexpr std::size_t name = 0;
-inline constexpr std::size_t torpedoMcCost = 20;
-inline constexpr std::size_t launcherMcCost = 22;
-inline constexpr std::size_t mineralCosts = 24;
 }  // namespace torp_spec_layout
-
 namespace engine_spec_layout {
 inline constexpr std::size_t size = 66;
-inline constexpr std::size_t name = 0;
-inline constexpr std::size_t mcCost = 20;
-inline constexpr std::size_t mineralCosts = 22;
 }  // namespace engine_spec_layout
+
+template <>
+struct RecordFields<StarChartEntry> {
+  static constexpr std::string_view name = "star chart entry";
+  static constexpr auto list = std::tuple{
+      field("x", &StarChartEntry::x, 0, "ly", "position x of the planet"),
+      field("y", &StarChartEntry::y, 2, "ly", "position y of the planet"),
+  };
+};
+
+template <>
+struct RecordFields<HullSpec> {
+  static constexpr std::string_view name = "hull";
+  static constexpr auto list = std::tuple{
+      field("name", &HullSpec::name, 0, "", "the hull's name", FieldForm::trimmed),
+      field("mineralCosts", &HullSpec::mineralCosts, 34, "kt",
+            "tritanium, duranium and molybdenum it costs"),
+      field("engineCount", &HullSpec::engineCount, 44, "", "number of engines"),
+      field("mcCost", &HullSpec::mcCost, 58, "MC", "money it costs"),
+  };
+};
+
+template <>
+struct RecordFields<BeamSpec> {
+  static constexpr std::string_view name = "beam weapon";
+  static constexpr auto list = std::tuple{
+      field("name", &BeamSpec::name, 0, "", "the beam's name", FieldForm::trimmed),
+      field("mcCost", &BeamSpec::mcCost, 20, "MC", "money one beam costs"),
+      field("mineralCosts", &BeamSpec::mineralCosts, 22, "kt",
+            "tritanium, duranium and molybdenum one beam costs"),
+  };
+};
+
+template <>
+struct RecordFields<TorpSpec> {
+  static constexpr std::string_view name = "torpedo type";
+  static constexpr auto list = std::tuple{
+      field("name", &TorpSpec::name, 0, "", "the torpedo's name", FieldForm::trimmed),
+      field("torpedoMcCost", &TorpSpec::torpedoMcCost, 20, "MC", "money one torpedo costs"),
+      field("launcherMcCost", &TorpSpec::launcherMcCost, 22, "MC", "money one launcher costs"),
+      field("mineralCosts", &TorpSpec::mineralCosts, 24, "kt",
+            "tritanium, duranium and molybdenum one launcher costs"),
+  };
+};
+
+template <>
+struct RecordFields<EngineSpec> {
+  static constexpr std::string_view name = "engine";
+  static constexpr auto list = std::tuple{
+      field("name", &EngineSpec::name, 0, "", "the engine's name", FieldForm::trimmed),
+      field("mcCost", &EngineSpec::mcCost, 20, "MC", "money one engine costs"),
+      field("mineralCosts", &EngineSpec::mineralCosts, 22, "kt",
+            "tritanium, duranium and molybdenum one engine costs"),
+  };
+};
 
 namespace race_names_layout {
 inline constexpr std::size_t shortNames = 330;

@@ -1,84 +1,37 @@
-// Field-by-field decoding of the records of the reference files.
+// The records of the reference files decoded and encoded through their field lists.
 #include "data/reference_data.hpp"
 
 namespace quellmar {
 
 StarChartEntry decodeStarChartEntry(Bytes bytes) {
-  return StarChartEntry{readU16le(bytes, star_chart_layout::x),
-                        readU16le(bytes, star_chart_layout::y)};
+  return decodeRecord<StarChartEntry>(bytes);
 }
-
 void encodeStarChartEntry(const StarChartEntry& entry, MutableBytes bytes) {
-  writeU16le(bytes, star_chart_layout::x, entry.x);
-  writeU16le(bytes, star_chart_layout::y, entry.y);
+  encodeFields(entry, bytes);
 }
-
 HullSpec decodeHullSpec(Bytes bytes) {
-  namespace at = hull_spec_layout;
-  HullSpec hull;
-  hull.name = readChars<30>(bytes, at::name);
-  hull.mineralCosts = readWords<3>(bytes, at::mineralCosts);
-  hull.engineCount = readU16le(bytes, at::engineCount);
-  hull.mcCost = readU16le(bytes, at::mcCost);
-  return hull;
+  return decodeRecord<HullSpec>(bytes);
 }
-
 void encodeHullSpec(const HullSpec& hull, MutableBytes bytes) {
-  namespace at = hull_spec_layout;
-  writeChars(bytes, at::name, hull.name);
-  writeWords(bytes, at::mineralCosts, hull.mineralCosts);
-  writeU16le(bytes, at::engineCount, hull.engineCount);
-  writeU16le(bytes, at::mcCost, hull.mcCost);
+  encodeFields(hull, bytes);
 }
-
 BeamSpec decodeBeamSpec(Bytes bytes) {
-  namespace at = beam_spec_layout;
-  BeamSpec beam;
-  beam.name = readChars<20>(bytes, at::name);
-  beam.mcCost = readU16le(bytes, at::mcCost);
-  beam.mineralCosts = readWords<3>(bytes, at::mineralCosts);
-  return beam;
+  return decodeRecord<BeamSpec>(bytes);
 }
-
 void encodeBeamSpec(const BeamSpec& beam, MutableBytes bytes) {
-  namespace at = beam_spec_layout;
-  writeChars(bytes, at::name, beam.name);
-  writeU16le(bytes, at::mcCost, beam.mcCost);
-  writeWords(bytes, at::mineralCosts, beam.mineralCosts);
+  encodeFields(beam, bytes);
 }
-
 TorpSpec decodeTorpSpec(Bytes bytes) {
-  namespace at = torp_spec_layout;
-  TorpSpec torpedo;
-  torpedo.name = readChars<20>(bytes, at::name);
-  torpedo.torpedoMcCost = readU16le(bytes, at::torpedoMcCost);
-  torpedo.launcherMcCost = readU16le(bytes, at::launcherMcCost);
-  torpedo.mineralCosts = readWords<3>(bytes, at::mineralCosts);
-  return torpedo;
+  return decodeRecord<TorpSpec>(bytes);
 }
-
 void encodeTorpSpec(const TorpSpec& torpedo, MutableBytes bytes) {
-  namespace at = torp_spec_layout;
-  writeChars(bytes, at::name, torpedo.name);
-  writeU16le(bytes, at::torpedoMcCost, torpedo.torpedoMcCost);
-  writeU16le(bytes, at::launcherMcCost, torpedo.launcherMcCost);
-  writeWords(bytes, at::mineralCosts, torpedo.mineralCosts);
+  encodeFields(torpedo, bytes);
 }
-
 EngineSpec decodeEngineSpec(Bytes bytes) {
-  namespace at = engine_spec_layout;
-  EngineSpec engine;
-  engine.name = readChars<20>(bytes, at::name);
-  engine.mcCost = readU16le(bytes, at::mcCost);
-  engine.mineralCosts = readWords<3>(bytes, at::mineralCosts);
-  return engine;
+  return decodeRecord<EngineSpec>(bytes);
 }
-
 void encodeEngineSpec(const EngineSpec& engine, MutableBytes bytes) {
-  namespace at = engine_spec_layout;
-  writeChars(bytes, at::name, engine.name);
-  writeU16le(bytes, at::mcCost, engine.mcCost);
-  writeWords(bytes, at::mineralCosts, engine.mineralCosts);
+  encodeFields(engine, bytes);
 }
 
 }  // namespace quellmar

@@ -97,20 +97,14 @@ LoadStatus readRecords(const TurnFile& file, std::size_t offset, std::size_t cou
   return std::nullopt;
 }
 
-// Adapts a record decoder to the form readRecords calls.
-template <auto decodeRecord>
-struct AssignDecoded {
+// Decodes a record in its place through its field list. For a message entry these
+// are the index fields only: its 860 text bytes are filled from the text.
+struct DecodeInPlace {
   template <typename Record>
   void operator()(Bytes bytes, Record& record) const {
-    record = decodeRecord(bytes);
+    decodeFields(bytes, record);
   }
 };
-
-// Only the index fields: the entry's 860 text bytes are filled from the text.
-void decodeIndexInto(Bytes bytes, MessageEntry& entry) {
-  entry.position = readS32le(bytes, message_entry_layout::position);
-  entry.length = readU16le(bytes, message_entry_layout::length);
-}
 
 template <typename Table, typename Decode>
 LoadStatus readCountedSection(const TurnFile& file, std::int32_t position, const SectionName& name,
@@ -124,7 +118,7 @@ LoadStatus readCountedSection(const TurnFile& file, std::int32_t position, const
 LoadStatus readMessages(const TurnFile& file, std::int32_t position, ResultData& result) {
   LoadStatus status =
       readCountedSection(file, position, sectionNames[4], message_entry_layout::size,
-                         result.messageCount, result.messageEntries, decodeIndexInto);
+                         result.messageCount, result.messageEntries, DecodeInPlace{});
   if (status) return status;
   // The texts are read in index order after the whole index, each from its position.
   for (std::size_t n = 0; n < result.messageCount; ++n) {
@@ -150,7 +144,7 @@ LoadStatus readShipPositions(const TurnFile& file, std::int32_t position, Result
   std::size_t offset = 0;
   if (auto e = file.seek(position, "the ship positions section", offset)) return e;
   return readRecords(file, offset, result.shipPositions.size(), ship_position_layout::size,
-                     "ship position", result.shipPositions, AssignDecoded<decodeShipPosition>{});
+                     "ship position", result.shipPositions, DecodeInPlace{});
 }
 
 LoadStatus readTurnInfo(const TurnFile& file, std::int32_t position, ResultData& result) {
@@ -168,28 +162,23 @@ LoadStatus decodeResultFile(Bytes bytes, const std::string& fileName, ResultData
   if (auto e = file.need(0, tableSize, "the section table")) return e;
   std::int32_t at[8];
   for (std::size_t s = 0; s < 8; ++s) at[s] = readS32le(bytes, 4 * s);
-  LoadStatus status =
-      readCountedSection(file, at[0], sectionNames[0], ship_layout::size, result.shipCount,
-                         result.shipRecords, AssignDecoded<decodeShipRecord>{});
+  LoadStatus status = readCountedSection(file, at[0], sectionNames[0], ship_layout::size,
+                                         result.shipCount, result.shipRecords, DecodeInPlace{});
   if (!status)
-    status =
-        readCountedSection(file, at[1], sectionNames[1], target_layout::size, result.targetCount,
-                           result.targetRecords, AssignDecoded<decodeTargetRecord>{});
+    status = readCountedSection(file, at[1], sectionNames[1], target_layout::size,
+                                result.targetCount, result.targetRecords, DecodeInPlace{});
   if (!status)
-    status =
-        readCountedSection(file, at[2], sectionNames[2], planet_layout::size, result.planetCount,
-                           result.planetRecords, AssignDecoded<decodePlanetRecord>{});
+    status = readCountedSection(file, at[2], sectionNames[2], planet_layout::size,
+                                result.planetCount, result.planetRecords, DecodeInPlace{});
   if (!status)
     status = readCountedSection(file, at[3], sectionNames[3], starbase_layout::size,
-                                result.starbaseCount, result.starbaseRecords,
-                                AssignDecoded<decodeStarbaseRecord>{});
+                                result.starbaseCount, result.starbaseRecords, DecodeInPlace{});
   if (!status) status = readMessages(file, at[4], result);
   if (!status) status = readShipPositions(file, at[5], result);
   if (!status) status = readTurnInfo(file, at[6], result);
   if (!status)
-    status =
-        readCountedSection(file, at[7], sectionNames[7], combat_layout::size, result.combatCount,
-                           result.combatRecords, AssignDecoded<decodeCombatRecord>{});
+    status = readCountedSection(file, at[7], sectionNames[7], combat_layout::size,
+                                result.combatCount, result.combatRecords, DecodeInPlace{});
   return status;
 }
 

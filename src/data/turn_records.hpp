@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "data/byte_reader.hpp"
+#include "data/record_fields.hpp"
 
 namespace quellmar {
 
@@ -26,18 +27,36 @@ struct TurnInfo {
 
 namespace turn_info_layout {
 inline constexpr std::size_t size = 144;
-inline constexpr std::size_t timestamp = 0;
-inline constexpr std::size_t scores = 18;  // + 8 per race
 inline constexpr std::size_t scoreSize = 8;
-inline constexpr std::size_t player = 106;
-inline constexpr std::size_t turn = 140;
-namespace score {
-inline constexpr std::size_t planets = 0;
-inline constexpr std::size_t warships = 2;
-inline constexpr std::size_t freighters = 4;
-inline constexpr std::size_t bases = 6;
-}  // namespace score
 }  // namespace turn_info_layout
+
+// Listed in the order the score table's columns run; the offsets give the stored one.
+template <>
+struct RecordFields<ScoreEntry> {
+  static constexpr std::string_view name = "score row";
+  using E = ScoreEntry;
+  static constexpr auto list = std::tuple{
+      field("planets", &E::planets, 0, "", "planets of the race"),
+      field("bases", &E::bases, 6, "", "starbases of the race"),
+      field("warships", &E::warships, 2, "", "ships with beam weapons"),
+      field("freighters", &E::freighters, 4, "", "ships without beam weapons"),
+  };
+};
+
+template <>
+struct RecordFields<TurnInfo> {
+  static constexpr std::string_view name = "turn information";
+  using T = TurnInfo;
+  static constexpr auto list = std::tuple{
+      field("player", &T::player, 106, "", "player (race) number 1 to 11 the turn is for"),
+      field("turn", &T::turn, 140, "", "turn number"),
+      field("timestamp", &T::timestamp, 0, "",
+            "date and time of the turn, as the viewer shows them (one blank between)",
+            FieldForm::dateAndTime),
+      nestedRecords("scores", &T::scores, 18, turn_info_layout::scoreSize,
+                    "one score row per race 1 to 11"),
+  };
+};
 
 struct ShipPosition {
   std::uint16_t mass = 0;
@@ -45,9 +64,16 @@ struct ShipPosition {
 
 namespace ship_position_layout {
 inline constexpr std::size_t size = 8;
-inline constexpr std::size_t mass = 6;
 inline constexpr std::size_t count = 500;
 }  // namespace ship_position_layout
+
+template <>
+struct RecordFields<ShipPosition> {
+  static constexpr std::string_view name = "ship position";
+  static constexpr auto list = std::tuple{
+      field("mass", &ShipPosition::mass, 6, "kt", "mass of the ship"),
+  };
+};
 
 inline constexpr std::size_t messageTextCapacity = 860;
 
@@ -62,9 +88,19 @@ struct MessageEntry {
 
 namespace message_entry_layout {
 inline constexpr std::size_t size = 6;
-inline constexpr std::size_t position = 0;
-inline constexpr std::size_t length = 4;
 }  // namespace message_entry_layout
+
+// The index entry only: the text is read from where it points.
+template <>
+struct RecordFields<MessageEntry> {
+  static constexpr std::string_view name = "message";
+  using M = MessageEntry;
+  static constexpr auto list = std::tuple{
+      field("position", &M::position, 0, "", "position of the text in the turn file, from 1"),
+      field("length", &M::length, 4, "bytes",
+            "length of the stored text (at most 860 of them are kept)"),
+  };
+};
 
 TurnInfo decodeTurnInfo(Bytes bytes);
 void encodeTurnInfo(const TurnInfo& info, MutableBytes bytes);

@@ -7,28 +7,24 @@ namespace quellmar {
 
 namespace {
 
+// The side's own fields, then its half of each pair the record holds by side, in
+// list order; then what the combat page makes of them.
 void writeSide(JsonSink& sink, const ExportContext& turn, const CombatRecord& combat,
                std::size_t s) {
   const ReferenceData& ref = turn.reference;
   const CombatSide& side = combat.sides[s];
   openObject(sink, {});
-  putText(sink, "name", trimmedText(side.name));
-  putNumber(sink, "isPlanet", combat.isPlanet[s]);
+  visitFields(combat, [&](const FieldView& field) {
+    if (field.group != nullptr) {
+      if (field.element == s) putField(sink, field);
+    } else if (field.info->type == FieldType::words) {
+      putNumber(sink, field.info->name, field.value.numbers[s]);
+    }
+  });
   putText(sink, "kind", combat.isPlanet[s] != 0 ? "planet" : "starship");
-  putNumber(sink, "owner", side.owner);
   putText(sink, "ownerAdjective", nameOrNull(findRaceAdjective(ref, side.owner)));
-  putNumber(sink, "crew", side.crew);
-  putNumber(sink, "combatMass", combat.combatMass[s]);
-  putNumber(sink, "shieldPower", combat.shieldPower[s]);
-  putNumber(sink, "damage", side.damage);
-  putNumber(sink, "beamType", side.beamType);
-  putNumber(sink, "beamCount", side.beamCount);
   putText(sink, "beamName",
           entryName(side.beamCount != 0 ? findBeam(ref, side.beamType) : nullptr));
-  putNumber(sink, "fighterBays", side.fighterBays);
-  putNumber(sink, "torpedoType", side.torpedoType);
-  putNumber(sink, "launcherCount", side.launcherCount);
-  putNumber(sink, "ammunition", side.ammunition);
   // Bays take precedence: a side with bays carries fighters, whatever tubes it has.
   const bool carrier = side.fighterBays != 0;
   const bool torpedoes = !carrier && side.launcherCount != 0;
@@ -47,10 +43,16 @@ void writeCombat(JsonSink& sink, const ExportContext& turn, const CombatRecord& 
   putFlag(sink, "stale", staleBattle(combat));
   if (staleBattle(combat)) {
     // Nothing else of a stale recording means anything; the viewer reads no more.
-    putNull(sink, "randomSeed");
+    visitFields(combat, [&](const FieldView& field) {
+      if (field.group == nullptr && field.info->type == FieldType::word)
+        putNull(sink, field.info->name);
+    });
     putNull(sink, "sides");
   } else {
-    putNumber(sink, "randomSeed", combat.randomSeed);
+    // The record's own numbers; its pairs and sides go into the sides below.
+    visitFields(combat, [&](const FieldView& field) {
+      if (field.group == nullptr && field.info->type == FieldType::word) putField(sink, field);
+    });
     openList(sink, "sides");
     writeSide(sink, turn, combat, 0);
     writeSide(sink, turn, combat, 1);

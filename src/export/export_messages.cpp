@@ -10,8 +10,7 @@ void writeMessage(JsonSink& sink, const ExportContext&, const MessageEntry& mess
   // that ends with a line end, as most do, has no empty line after it.
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
   openObject(sink, {});
-  putNumber(sink, "position", message.position);
-  putNumber(sink, "length", message.length);
+  putListedFields(sink, message);
   openList(sink, "lines");
   for (const std::string& line : lines) putText(sink, {}, utf8FromCp437(line));
   closeList(sink);

@@ -101,30 +101,7 @@ template <typename Sink>
 void writePlanet(Sink& sink, const ExportContext& turn, const PlanetRecord& planet) {
   const ReferenceData& ref = turn.reference;
   openObject(sink, {});
-  putNumber(sink, "owner", planet.owner);
-  putNumber(sink, "planetId", planet.planetId);
-  putText(sink, "friendlyCode", wholeText(planet.friendlyCode));
-  putNumber(sink, "mines", planet.mines);
-  putNumber(sink, "factories", planet.factories);
-  putNumber(sink, "defense", planet.defense);
-  putNumber(sink, "neutronium", planet.neutronium);
-  putNumber(sink, "tritanium", planet.tritanium);
-  putNumber(sink, "duranium", planet.duranium);
-  putNumber(sink, "molybdenum", planet.molybdenum);
-  putNumber(sink, "colonists", planet.colonists);
-  putNumber(sink, "supplies", planet.supplies);
-  putNumber(sink, "money", planet.money);
-  putNumber(sink, "neutroniumPlus", planet.neutroniumPlus);
-  putNumber(sink, "tritaniumPlus", planet.tritaniumPlus);
-  putNumber(sink, "duraniumPlus", planet.duraniumPlus);
-  putNumber(sink, "molybdenumPlus", planet.molybdenumPlus);
-  putNumber(sink, "colonistTax", planet.colonistTax);
-  putNumber(sink, "nativeTax", planet.nativeTax);
-  putNumber(sink, "colonistHappiness", planet.colonistHappiness);
-  putNumber(sink, "nativeHappiness", planet.nativeHappiness);
-  putNumber(sink, "natives", planet.natives);
-  putNumber(sink, "nativeRace", planet.nativeRace);
-  putNumber(sink, "temperature", planet.temperature);
+  putListedFields(sink, planet);
 
   putText(sink, "name", nameOrNull(findPlanetName(ref, planet.planetId)));
   putText(sink, "ownerName", raceNameText(ref, planet.owner));
@@ -144,19 +121,7 @@ template <typename Sink>
 void writeStarbase(Sink& sink, const ExportContext& turn, const StarbaseRecord& base) {
   const ReferenceData& ref = turn.reference;
   openObject(sink, {});
-  putNumber(sink, "planetId", base.planetId);
-  putNumber(sink, "owner", base.owner);
-  putNumber(sink, "defense", base.defense);
-  putNumber(sink, "damage", base.damage);
-  putNumber(sink, "engineTech", base.engineTech);
-  putNumber(sink, "hullTech", base.hullTech);
-  putNumber(sink, "beamTech", base.beamTech);
-  putNumber(sink, "torpedoTech", base.torpedoTech);
-  putNumbers(sink, "engineStorage", base.engineStorage);
-  putNumbers(sink, "hullStorage", base.hullStorage);
-  putNumbers(sink, "beamStorage", base.beamStorage);
-  putNumbers(sink, "torpedoStorage", base.torpedoStorage);
-  putNumber(sink, "fighters", base.fighters);
+  putListedFields(sink, base);
 
   putText(sink, "planetName", nameOrNull(findPlanetName(ref, base.planetId)));
   putText(sink, "ownerName", raceNameText(ref, base.owner));

@@ -17,10 +17,7 @@ void writeScoreRow(Sink& sink, const ExportContext& turn, std::uint32_t race) {
   putNumber(sink, "race", race);
   putText(sink, "name", raceNameText(turn.reference, race));
   putFlag(sink, "isPlayer", race == info.player);
-  putNumber(sink, "planets", row.planets);
-  putNumber(sink, "bases", row.bases);
-  putNumber(sink, "warships", row.warships);
-  putNumber(sink, "freighters", row.freighters);
+  putListedFields(sink, row);
   putNumber(sink, "score", raceScore(row));
   putNumber(sink, "rank", place - ranking.begin() + 1);
   closeObject(sink);

@@ -21,34 +21,7 @@ template <typename Sink>
 void writeShip(Sink& sink, const ExportContext& turn, const ShipRecord& ship) {
   const ReferenceData& ref = turn.reference;
   openObject(sink, {});
-  putNumber(sink, "id", ship.id);
-  putNumber(sink, "owner", ship.owner);
-  putText(sink, "friendlyCode", wholeText(ship.friendlyCode));
-  putNumber(sink, "warp", ship.warp);
-  putNumber(sink, "destinationDx", ship.destinationDx);
-  putNumber(sink, "destinationDy", ship.destinationDy);
-  putNumber(sink, "x", ship.x);
-  putNumber(sink, "y", ship.y);
-  putNumber(sink, "engineType", ship.engineType);
-  putNumber(sink, "hullType", ship.hullType);
-  putNumber(sink, "beamType", ship.beamType);
-  putNumber(sink, "beamCount", ship.beamCount);
-  putNumber(sink, "fighterBays", ship.fighterBays);
-  putNumber(sink, "torpedoType", ship.torpedoType);
-  putNumber(sink, "ammunition", ship.ammunition);
-  putNumber(sink, "launcherCount", ship.launcherCount);
-  putNumber(sink, "mission", ship.mission);
-  putNumber(sink, "towTarget", ship.towTarget);
-  putNumber(sink, "damage", ship.damage);
-  putNumber(sink, "clans", ship.clans);
-  putText(sink, "name", trimmedText(ship.name));
-  putNumber(sink, "neutronium", ship.neutronium);
-  putNumber(sink, "tritanium", ship.tritanium);
-  putNumber(sink, "duranium", ship.duranium);
-  putNumber(sink, "molybdenum", ship.molybdenum);
-  putNumber(sink, "supplies", ship.supplies);
-  putNumber(sink, "interceptTarget", ship.interceptTarget);
-  putNumber(sink, "mc", ship.mc);
+  putListedFields(sink, ship);
 
   putText(sink, "hullName", entryName(findHull(ref, ship.hullType)));
   putText(sink, "engineName", entryName(findEngine(ref, ship.engineType)));
@@ -75,18 +48,7 @@ template <typename Sink>
 void writeTarget(Sink& sink, const ExportContext& turn, const TargetRecord& target) {
   const ReferenceData& ref = turn.reference;
   openObject(sink, {});
-  putNumber(sink, "id", target.id);
-  putNumber(sink, "owner", target.owner);
-  putNumber(sink, "warp", target.warp);
-  putNumber(sink, "x", target.x);
-  putNumber(sink, "y", target.y);
-  putNumber(sink, "hullType", target.hullType);
-  if (target.course == unknownCourse) {
-    putNull(sink, "course");
-  } else {
-    putNumber(sink, "course", target.course);
-  }
-  putText(sink, "name", trimmedText(target.name));
+  putListedFields(sink, target);  // a course of 65535 is null: not known
 
   putText(sink, "ownerName", raceNameText(ref, target.owner));
   putText(sink, "hullName", entryName(findHull(ref, target.hullType)));

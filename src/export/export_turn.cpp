@@ -30,13 +30,8 @@ void writeTurn(JsonSink& sink, const ExportContext& turn) {
   const ResultData& result = turn.result;
   const TurnInfo& info = result.turnInfo;
   openObject(sink, {});
-  putNumber(sink, "player", info.player);
+  putListedFields(sink, info);  // the score rows follow under "scores"
   putText(sink, "playerName", raceNameText(turn.reference, info.player));
-  putNumber(sink, "turn", info.turn);
-  // Date and time as the viewer shows them, one blank between.
-  putText(sink, "timestamp",
-          utf8FromCp437(std::string_view(info.timestamp.data(), 10)) + " " +
-              utf8FromCp437(std::string_view(info.timestamp.data() + 10, 8)));
   if (turn.settings.useXyplan) {
     putForeignText(sink, "starChart", turn.settings.xyplanFileName);
   } else {
