@@ -241,7 +241,7 @@ Record decodeRecord(Bytes bytes) {
 
 // A field's value in one of three forms, by its type: words and longs as `number`,
 // a text as its stored characters, a run of words as `numbers`.
-struct FieldValue {
+struct RawValue {
   std::int64_t number = 0;
   std::string_view text;
   std::span<const std::uint16_t> numbers;
@@ -249,28 +249,28 @@ struct FieldValue {
 
 struct FieldView {
   const FieldInfo* info = nullptr;
-  FieldValue value;
+  RawValue value;
   const FieldInfo* group = nullptr;  // the nested-records field it belongs to, or none
   std::size_t element = 0;           // which element of that group, from 0
 };
 
 namespace field_detail {
 
-inline FieldValue valueOf(std::uint16_t v) {
+inline RawValue valueOf(std::uint16_t v) {
   return {v, {}, {}};
 }
-inline FieldValue valueOf(std::int16_t v) {
+inline RawValue valueOf(std::int16_t v) {
   return {v, {}, {}};
 }
-inline FieldValue valueOf(std::int32_t v) {
+inline RawValue valueOf(std::int32_t v) {
   return {v, {}, {}};
 }
 template <std::size_t N>
-FieldValue valueOf(const std::array<char, N>& v) {
+RawValue valueOf(const std::array<char, N>& v) {
   return {0, std::string_view(v.data(), N), {}};
 }
 template <std::size_t N>
-FieldValue valueOf(const std::array<std::uint16_t, N>& v) {
+RawValue valueOf(const std::array<std::uint16_t, N>& v) {
   return {0, {}, std::span<const std::uint16_t>(v)};
 }
 

@@ -1,7 +1,9 @@
 #include "diff/compared_fields.hpp"
 
 #include <array>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "export/cp437.hpp"
 #include "rules/location_text.hpp"
@@ -15,47 +17,43 @@ namespace quellmar {
 
 namespace {
 
-template <typename T>
-FieldValue valueOf(const T& member) {
-  if constexpr (std::is_integral_v<T>) {
-    return static_cast<std::int64_t>(member);
+// The raw fields straight from each record's field list, under the export's names
+// and with the export's value types: a name trimmed, a code whole, a course the game
+// does not know null.
+template <typename Record, std::size_t I>
+FieldValue listedValue(const Record& record, const DiffContext&) {
+  const auto& field = std::get<I>(RecordFields<Record>::list);
+  const auto& member = record.*field.member;
+  using Member = std::remove_cvref_t<decltype(member)>;
+  if constexpr (std::is_integral_v<Member>) {
+    const auto number = static_cast<std::int64_t>(member);
+    if (field.info.form == FieldForm::unknownWhenAllOnes && number == 0xFFFF) return {};
+    return number;
+  } else if constexpr (std::is_same_v<typename Member::value_type, char>) {
+    if (field.info.form == FieldForm::trimmed)
+      return utf8FromCp437(trimName(fieldText(member)).view());
+    return utf8FromCp437(std::string_view(member.data(), member.size()));
   } else {
     return std::vector<std::int64_t>(member.begin(), member.end());
   }
 }
 
-template <auto Member, typename Record>
-bool sameMember(const Record& a, const Record& b) {
-  return a.*Member == b.*Member;
+template <typename Record, std::size_t I>
+bool listedSame(const Record& a, const Record& b) {
+  const auto& field = std::get<I>(RecordFields<Record>::list);
+  return a.*field.member == b.*field.member;
 }
 
-template <auto Member, typename Record>
-FieldValue memberValue(const Record& record, const DiffContext&) {
-  return valueOf(record.*Member);
+template <typename Record, std::size_t... I>
+constexpr auto listedFields(std::index_sequence<I...>) {
+  return std::array{ComparedField<Record>{std::get<I>(RecordFields<Record>::list).info.name,
+                                          listedValue<Record, I>, listedSame<Record, I>}...};
 }
 
-// A name field, trimmed as the viewer trims it; a code, whole with its padding.
-template <auto Member, typename Record>
-FieldValue trimmedName(const Record& record, const DiffContext&) {
-  return utf8FromCp437(trimName(fieldText(record.*Member)).view());
-}
-template <auto Member, typename Record>
-FieldValue wholeCode(const Record& record, const DiffContext&) {
-  const auto& field = record.*Member;
-  return utf8FromCp437(std::string_view(field.data(), field.size()));
-}
-
-template <typename Record, auto Member>
-constexpr ComparedField<Record> number(std::string_view name) {
-  return {name, memberValue<Member, Record>, sameMember<Member, Record>};
-}
-template <typename Record, auto Member>
-constexpr ComparedField<Record> name(std::string_view key) {
-  return {key, trimmedName<Member, Record>, sameMember<Member, Record>};
-}
-template <typename Record, auto Member>
-constexpr ComparedField<Record> code(std::string_view key) {
-  return {key, wholeCode<Member, Record>, sameMember<Member, Record>};
+template <typename Record>
+constexpr auto listedFields() {
+  constexpr std::size_t count = std::tuple_size_v<decltype(RecordFields<Record>::list)>;
+  return listedFields<Record>(std::make_index_sequence<count>{});
 }
 
 // Where a point is in words; null when no star chart is loaded.
@@ -65,36 +63,7 @@ FieldValue chartText(const DiffContext& context, std::int32_t x, std::int32_t y)
 }
 
 using S = ShipRecord;
-constexpr std::array shipRaw = {
-    number<S, &S::id>("id"),
-    number<S, &S::owner>("owner"),
-    code<S, &S::friendlyCode>("friendlyCode"),
-    number<S, &S::warp>("warp"),
-    number<S, &S::destinationDx>("destinationDx"),
-    number<S, &S::destinationDy>("destinationDy"),
-    number<S, &S::x>("x"),
-    number<S, &S::y>("y"),
-    number<S, &S::engineType>("engineType"),
-    number<S, &S::hullType>("hullType"),
-    number<S, &S::beamType>("beamType"),
-    number<S, &S::beamCount>("beamCount"),
-    number<S, &S::fighterBays>("fighterBays"),
-    number<S, &S::torpedoType>("torpedoType"),
-    number<S, &S::ammunition>("ammunition"),
-    number<S, &S::launcherCount>("launcherCount"),
-    number<S, &S::mission>("mission"),
-    number<S, &S::towTarget>("towTarget"),
-    number<S, &S::damage>("damage"),
-    number<S, &S::clans>("clans"),
-    name<S, &S::name>("name"),
-    number<S, &S::neutronium>("neutronium"),
-    number<S, &S::tritanium>("tritanium"),
-    number<S, &S::duranium>("duranium"),
-    number<S, &S::molybdenum>("molybdenum"),
-    number<S, &S::supplies>("supplies"),
-    number<S, &S::interceptTarget>("interceptTarget"),
-    number<S, &S::mc>("mc"),
-};
+constexpr auto shipRaw = listedFields<S>();
 
 bool sameMission(const S& a, const S& b) {
   return a.mission == b.mission && a.interceptTarget == b.interceptTarget &&
@@ -135,32 +104,7 @@ const std::array<ComparedField<S>, 5> shipDerived = {{
 }};
 
 using P = PlanetRecord;
-constexpr std::array planetRaw = {
-    number<P, &P::owner>("owner"),
-    number<P, &P::planetId>("planetId"),
-    code<P, &P::friendlyCode>("friendlyCode"),
-    number<P, &P::mines>("mines"),
-    number<P, &P::factories>("factories"),
-    number<P, &P::defense>("defense"),
-    number<P, &P::neutronium>("neutronium"),
-    number<P, &P::tritanium>("tritanium"),
-    number<P, &P::duranium>("duranium"),
-    number<P, &P::molybdenum>("molybdenum"),
-    number<P, &P::colonists>("colonists"),
-    number<P, &P::supplies>("supplies"),
-    number<P, &P::money>("money"),
-    number<P, &P::neutroniumPlus>("neutroniumPlus"),
-    number<P, &P::tritaniumPlus>("tritaniumPlus"),
-    number<P, &P::duraniumPlus>("duraniumPlus"),
-    number<P, &P::molybdenumPlus>("molybdenumPlus"),
-    number<P, &P::colonistTax>("colonistTax"),
-    number<P, &P::nativeTax>("nativeTax"),
-    number<P, &P::colonistHappiness>("colonistHappiness"),
-    number<P, &P::nativeHappiness>("nativeHappiness"),
-    number<P, &P::natives>("natives"),
-    number<P, &P::nativeRace>("nativeRace"),
-    number<P, &P::temperature>("temperature"),
-};
+constexpr auto planetRaw = listedFields<P>();
 
 const std::array<ComparedField<P>, 5> planetDerived = {{
     {"maxMines",
@@ -176,50 +120,19 @@ const std::array<ComparedField<P>, 5> planetDerived = {{
 }};
 
 using B = StarbaseRecord;
-constexpr std::array starbaseRaw = {
-    number<B, &B::planetId>("planetId"),
-    number<B, &B::owner>("owner"),
-    number<B, &B::defense>("defense"),
-    number<B, &B::damage>("damage"),
-    number<B, &B::engineTech>("engineTech"),
-    number<B, &B::hullTech>("hullTech"),
-    number<B, &B::beamTech>("beamTech"),
-    number<B, &B::torpedoTech>("torpedoTech"),
-    number<B, &B::engineStorage>("engineStorage"),
-    number<B, &B::hullStorage>("hullStorage"),
-    number<B, &B::beamStorage>("beamStorage"),
-    number<B, &B::torpedoStorage>("torpedoStorage"),
-    number<B, &B::fighters>("fighters"),
-};
+constexpr auto starbaseRaw = listedFields<B>();
 
 using T = TargetRecord;
-// A course the game does not know is null, as the export writes it.
-FieldValue targetCourse(const T& target, const DiffContext&) {
-  if (target.course == unknownCourse) return {};
-  return std::int64_t{target.course};
-}
-constexpr std::array targetRaw = {
-    number<T, &T::id>("id"),
-    number<T, &T::owner>("owner"),
-    number<T, &T::warp>("warp"),
-    number<T, &T::x>("x"),
-    number<T, &T::y>("y"),
-    number<T, &T::hullType>("hullType"),
-    ComparedField<T>{"course", targetCourse, sameMember<&T::course, T>},
-    name<T, &T::name>("name"),
-};
+constexpr auto targetRaw = listedFields<T>();
+
 const std::array<ComparedField<T>, 1> targetDerived = {{
     {"location", [](const T& t, const DiffContext& c) { return chartText(c, t.x, t.y); },
      [](const T& a, const T& b) { return a.x == b.x && a.y == b.y; }},
 }};
 
 using E = ScoreEntry;
-constexpr std::array scoreRaw = {
-    number<E, &E::planets>("planets"),
-    number<E, &E::bases>("bases"),
-    number<E, &E::warships>("warships"),
-    number<E, &E::freighters>("freighters"),
-};
+constexpr auto scoreRaw = listedFields<E>();
+
 const std::array<ComparedField<E>, 1> scoreDerived = {{
     {"score", [](const E& e, const DiffContext&) -> FieldValue { return raceScore(e); }},
 }};

@@ -68,7 +68,7 @@ inline std::optional<std::string> raceNameText(const ReferenceData& ref, std::ui
 template <typename Sink>
 void putField(Sink& sink, const FieldView& field) {
   const FieldInfo& info = *field.info;
-  const FieldValue& value = field.value;
+  const RawValue& value = field.value;
   switch (info.type) {
     case FieldType::text:
       if (info.form == FieldForm::trimmed) {

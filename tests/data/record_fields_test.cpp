@@ -76,7 +76,7 @@ TEST(RecordFields, VisitGivesEveryValueByNameAndNestedRowsByElement) {
   ship.destinationDx = -7;
   ship.mc = 65535;
   ship.friendlyCode = {'a', 'b', 'c'};
-  std::map<std::string, FieldValue> seen;
+  std::map<std::string, RawValue> seen;
   visitFields(ship, [&](const FieldView& field) {
     EXPECT_EQ(field.group, nullptr);
     seen[std::string(field.info->name)] = field.value;
