@@ -34,7 +34,7 @@ FieldValue listedValue(const Record& record, const DiffContext&) {
       return utf8FromCp437(trimName(fieldText(member)).view());
     return utf8FromCp437(std::string_view(member.data(), member.size()));
   } else {
-    return std::vector<std::int64_t>(member.begin(), member.end());
+    return std::vector<std::uint16_t>(member.begin(), member.end());
   }
 }
 
@@ -58,8 +58,9 @@ constexpr auto listedFields() {
 
 // Where a point is in words; null when no star chart is loaded.
 FieldValue chartText(const DiffContext& context, std::int32_t x, std::int32_t y) {
-  if (!context.settings.useXyplan) return {};
-  return utf8FromCp437(locationText(context.reference, x, y).view());
+  if (context.chart == nullptr) return {};
+  const NearestPlanet nearest = nearestPlanet(context.reference, *context.chart, x, y);
+  return utf8FromCp437(locationText(context.reference, x, y, nearest).view());
 }
 
 using S = ShipRecord;

@@ -10,12 +10,13 @@
 #include "data/result_data.hpp"
 #include "data/startup_settings.hpp"
 #include "diff/turn_diff.hpp"
+#include "rules/star_chart_index.hpp"
 
 namespace quellmar {
 
 struct DiffContext {
   const ReferenceData& reference;
-  const StartupSettings& settings;
+  const StarChartIndex* chart;  // null when no star chart is loaded
 };
 
 template <typename Record>
@@ -50,8 +51,9 @@ std::vector<FieldChange> changedFields(const FieldLists<Record>& fields, const R
     if (field.same != nullptr && field.same(before, after)) return;
     FieldValue oldValue = field.value(before, context);
     FieldValue newValue = field.value(after, context);
-    if (oldValue != newValue)
-      changes.push_back({field.name, std::move(oldValue), std::move(newValue)});
+    if (oldValue == newValue) return;
+    if (changes.empty()) changes.reserve(8);
+    changes.push_back({field.name, std::move(oldValue), std::move(newValue)});
   };
   for (const auto& field : fields.raw) compare(field);
   if (changes.empty()) return changes;

@@ -1,35 +1,32 @@
 // The comparison as one JSON document: the two turns, then per section the new,
 // gone and changed records, each change {"field", "old", "new"} with the export's
-// field names and value types.
-#include <nlohmann/json.hpp>
-
+// field names and value types. Written through the export's own JSON writer, so
+// texts are quoted and laid out exactly as the export's.
 #include "diff/diff_output.hpp"
+#include "export/record_sink.hpp"
 
 namespace quellmar {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-struct JsonOf {
-  Json operator()(std::monostate) const { return nullptr; }
-  Json operator()(std::int64_t number) const { return number; }
-  Json operator()(bool flag) const { return flag; }
-  Json operator()(const std::string& text) const { return text; }
-  Json operator()(const std::vector<std::int64_t>& numbers) const { return numbers; }
+struct PutValue {
+  JsonSink& sink;
+  std::string_view key;
+  void operator()(std::monostate) const { putNull(sink, key); }
+  void operator()(std::int64_t number) const { putNumber(sink, key, number); }
+  void operator()(bool flag) const { putFlag(sink, key, flag); }
+  void operator()(const std::string& text) const { putText(sink, key, text); }
+  void operator()(const std::vector<std::uint16_t>& numbers) const {
+    putNumbers(sink, key, numbers.data(), numbers.size());
+  }
 };
 
-Json jsonOf(const FieldValue& value) {
-  return std::visit(JsonOf{}, value);
-}
-
-Json jsonOf(const std::optional<std::string>& text) {
-  return text ? Json(*text) : Json(nullptr);
+void putValue(JsonSink& sink, std::string_view key, const FieldValue& value) {
+  std::visit(PutValue{sink, key}, value);
 }
 
 // The keys that name a record in the export's section.
 struct SectionKeys {
-  std::string_view section;
   std::string_view key;
   std::string_view name;
   bool hull;
@@ -37,75 +34,113 @@ struct SectionKeys {
   bool differences;
 };
 
-Json identity(const RecordIdentity& record, const SectionKeys& keys) {
-  Json object = Json::object();
-  object[keys.key] = record.key;
-  object[keys.name] = jsonOf(record.name);
-  if (keys.hull) object["hullName"] = jsonOf(record.hullName);
-  return object;
+void putIdentity(JsonSink& sink, const RecordIdentity& record, const SectionKeys& keys) {
+  putNumber(sink, keys.key, record.key);
+  putText(sink, keys.name, record.name);
+  if (keys.hull) putText(sink, "hullName", record.hullName);
 }
 
-Json sectionJson(const SectionDiff& section, const SectionKeys& keys, bool withLists) {
-  Json object = Json::object();
+void putRecords(JsonSink& sink, std::string_view list, const std::vector<RecordIdentity>& records,
+                const SectionKeys& keys) {
+  openList(sink, list);
+  for (const RecordIdentity& record : records) {
+    openObject(sink, {});
+    putIdentity(sink, record, keys);
+    closeObject(sink);
+  }
+  closeList(sink);
+}
+
+void putSection(JsonSink& sink, std::string_view section, const SectionDiff& diff,
+                const SectionKeys& keys, bool withLists) {
+  openObject(sink, section);
   if (withLists) {
-    object["new"] = Json::array();
-    for (const auto& record : section.added) object["new"].push_back(identity(record, keys));
-    object["gone"] = Json::array();
-    for (const auto& record : section.gone) object["gone"].push_back(identity(record, keys));
+    putRecords(sink, "new", diff.added, keys);
+    putRecords(sink, "gone", diff.gone, keys);
   }
-  object["changed"] = Json::array();
-  for (const ChangedRecord& record : section.changed) {
-    Json changed = identity(record.record, keys);
-    if (keys.distance)
-      changed["distance"] = record.distance ? Json(*record.distance) : Json(nullptr);
-    Json& changes = changed["changes"] = Json::array();
-    for (const FieldChange& change : record.changes) {
-      Json item = {{"field", change.field},
-                   {"old", jsonOf(change.oldValue)},
-                   {"new", jsonOf(change.newValue)}};
-      if (keys.differences) item["difference"] = numberDifference(change.oldValue, change.newValue);
-      changes.push_back(std::move(item));
+  openList(sink, "changed");
+  for (const ChangedRecord& record : diff.changed) {
+    openObject(sink, {});
+    putIdentity(sink, record.record, keys);
+    if (keys.distance) {
+      if (record.distance) {
+        putReal(sink, "distance", *record.distance);
+      } else {
+        putNull(sink, "distance");
+      }
     }
-    object["changed"].push_back(std::move(changed));
+    openList(sink, "changes");
+    for (const FieldChange& change : record.changes) {
+      openObject(sink, {});
+      putText(sink, "field", change.field);
+      putValue(sink, "old", change.oldValue);
+      putValue(sink, "new", change.newValue);
+      if (keys.differences)
+        putNumber(sink, "difference", numberDifference(change.oldValue, change.newValue));
+      closeObject(sink);
+    }
+    closeList(sink);
+    closeObject(sink);
   }
-  return object;
+  closeList(sink);
+  closeObject(sink);
 }
 
-Json turnJson(const TurnHeader& turn) {
-  return {{"file", turn.fileName},
-          {"player", turn.player},
-          {"playerName", jsonOf(turn.playerName)},
-          {"turn", turn.turn},
-          {"timestamp", turn.timestamp}};
+void putTurn(JsonSink& sink, std::string_view key, const TurnHeader& turn) {
+  openObject(sink, key);
+  // Typed on the command line: escaped as the export escapes the star chart's name.
+  putForeignText(sink, "file", turn.fileName);
+  putNumber(sink, "player", turn.player);
+  putText(sink, "playerName", turn.playerName);
+  putNumber(sink, "turn", turn.turn);
+  putText(sink, "timestamp", turn.timestamp);
+  closeObject(sink);
+}
+
+void putCounts(JsonSink& sink, std::uint32_t oldCount, std::uint32_t newCount) {
+  putNumber(sink, "oldCount", oldCount);
+  putNumber(sink, "newCount", newCount);
 }
 
 }  // namespace
 
 void writeDiffJson(std::ostream& out, const TurnDiff& diff) {
-  Json document = Json::object();
-  document["old"] = turnJson(diff.oldTurn);
-  document["new"] = turnJson(diff.newTurn);
-  document["starChart"] = jsonOf(diff.starChart);
-  document["ships"] = sectionJson(diff.ships, {"ships", "id", "name", true, false, false}, true);
-  document["planets"] =
-      sectionJson(diff.planets, {"planets", "planetId", "name", false, false, false}, true);
-  document["starbases"] = sectionJson(
-      diff.starbases, {"starbases", "planetId", "planetName", false, false, false}, true);
-  document["targets"] =
-      sectionJson(diff.targets, {"targets", "id", "name", true, true, false}, true);
-  Json messages = {{"oldCount", diff.messages.oldCount}, {"newCount", diff.messages.newCount}};
-  messages["new"] = Json::array();
-  for (const NewMessage& message : diff.messages.added)
-    messages["new"].push_back({{"message", message.number}, {"firstLine", message.firstLine}});
-  document["messages"] = std::move(messages);
-  document["combat"] = {{"oldCount", diff.combat.oldCount},
-                        {"newCount", diff.combat.newCount},
-                        {"new", diff.combat.added}};
-  document["scores"] =
-      sectionJson(diff.scores, {"scores", "race", "name", false, false, true}, false);
-  // Names from the files are glyphs already; a file name typed on the command line
-  // may be anything, and what is not UTF-8 in it is replaced.
-  out << document.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+  JsonSink sink;
+  sink.text.reserve(1 << 16);
+  openObject(sink, {});
+  putTurn(sink, "old", diff.oldTurn);
+  putTurn(sink, "new", diff.newTurn);
+  if (diff.starChart) {
+    putForeignText(sink, "starChart", *diff.starChart);
+  } else {
+    putNull(sink, "starChart");
+  }
+  putSection(sink, "ships", diff.ships, {"id", "name", true, false, false}, true);
+  putSection(sink, "planets", diff.planets, {"planetId", "name", false, false, false}, true);
+  putSection(sink, "starbases", diff.starbases, {"planetId", "planetName", false, false, false},
+             true);
+  putSection(sink, "targets", diff.targets, {"id", "name", true, true, false}, true);
+  openObject(sink, "messages");
+  putCounts(sink, diff.messages.oldCount, diff.messages.newCount);
+  openList(sink, "new");
+  for (const NewMessage& message : diff.messages.added) {
+    openObject(sink, {});
+    putNumber(sink, "message", message.number);
+    putText(sink, "firstLine", message.firstLine);
+    closeObject(sink);
+  }
+  closeList(sink);
+  closeObject(sink);
+  openObject(sink, "combat");
+  putCounts(sink, diff.combat.oldCount, diff.combat.newCount);
+  openList(sink, "new");
+  for (std::uint32_t record : diff.combat.added) putNumber(sink, {}, record);
+  closeList(sink);
+  closeObject(sink);
+  putSection(sink, "scores", diff.scores, {"race", "name", false, false, true}, false);
+  closeObject(sink);
+  sink.text += '\n';
+  out << sink.text;
 }
 
 }  // namespace quellmar

@@ -17,17 +17,31 @@ constexpr std::string_view plain = "\x1b[0m";
 
 enum class Tone { neutral, gain, loss };
 
+// The whole report is formed in one text and written at once.
 struct Report {
-  std::ostream& out;
+  std::string out;
   bool colour;
 };
 
-void write(Report& report, Tone tone, const std::string& text) {
+Report& operator<<(Report& report, std::string_view text) {
+  report.out += text;
+  return report;
+}
+Report& operator<<(Report& report, char c) {
+  report.out += c;
+  return report;
+}
+Report& operator<<(Report& report, std::int64_t number) {
+  report.out += std::to_string(number);
+  return report;
+}
+
+void write(Report& report, Tone tone, std::string_view text) {
   if (!report.colour || tone == Tone::neutral) {
-    report.out << text;
+    report << text;
     return;
   }
-  report.out << (tone == Tone::gain ? green : red) << text << plain;
+  report << (tone == Tone::gain ? green : red) << text << plain;
 }
 
 std::string identityText(const RecordIdentity& record) {
@@ -45,7 +59,8 @@ Tone changeTone(const FieldChange& change, bool own) {
 }
 
 std::string signedText(std::int64_t number) {
-  return (number > 0 ? "+" : "") + std::to_string(number);
+  std::string text = number > 0 ? "+" : "";
+  return text += std::to_string(number);
 }
 
 struct SectionWords {
@@ -58,39 +73,40 @@ struct SectionWords {
 
 void writeSection(Report& report, const SectionDiff& section, const SectionWords& words) {
   if (isEmpty(section)) return;
-  report.out << words.title << '\n';
+  report << words.title << '\n';
   for (const RecordIdentity& record : section.added) {
     write(report, words.own ? Tone::gain : Tone::neutral,
           "  " + std::string(words.added) + ' ' + identityText(record));
-    report.out << '\n';
+    report << '\n';
   }
   for (const RecordIdentity& record : section.gone) {
     write(report, words.own ? Tone::loss : Tone::neutral,
           "  " + std::string(words.gone) + ' ' + identityText(record));
-    report.out << '\n';
+    report << '\n';
   }
   for (const ChangedRecord& record : section.changed) {
-    report.out << "  " << identityText(record.record);
-    if (record.distance) report.out << ", moved " << std::lround(*record.distance) << " LY";
-    report.out << '\n';
+    report << "  " << identityText(record.record);
+    if (record.distance)
+      report << ", moved " << std::int64_t{std::lround(*record.distance)} << " LY";
+    report << '\n';
     for (const FieldChange& change : record.changes) {
-      report.out << "    " << change.field << ' ' << valueText(change.oldValue) << " -> ";
+      report << "    " << change.field << ' ' << valueText(change.oldValue) << " -> ";
       const Tone tone = changeTone(change, words.own);
       write(report, tone, valueText(change.newValue));
       const std::int64_t difference = numberDifference(change.oldValue, change.newValue);
       if (words.differences) {
-        report.out << " (";
+        report << " (";
         write(report, tone, signedText(difference));
-        report.out << ')';
+        report << ')';
       }
-      report.out << '\n';
+      report << '\n';
     }
   }
 }
 
 void writeHeader(Report& report, std::string_view label, const TurnHeader& turn) {
-  report.out << label << " turn " << turn.turn << ", " << turn.timestamp << ", " << turn.fileName
-             << '\n';
+  report << label << " turn " << std::int64_t{turn.turn} << ", " << turn.timestamp << ", "
+         << turn.fileName << '\n';
 }
 
 }  // namespace
@@ -101,25 +117,30 @@ bool useColour(bool outputIsTerminal, const char* noColor, const char* term) {
 }
 
 void writeDiffText(std::ostream& out, const TurnDiff& diff, bool colour) {
-  Report report{out, colour};
-  out << "Player " << diff.newTurn.player << ", " << diff.newTurn.playerName.value_or("?") << '\n';
+  Report report{{}, colour};
+  report.out.reserve(1 << 16);
+  report << "Player " << std::int64_t{diff.newTurn.player} << ", "
+         << diff.newTurn.playerName.value_or("?") << '\n';
   writeHeader(report, "Old", diff.oldTurn);
   writeHeader(report, "New", diff.newTurn);
   writeSection(report, diff.ships, {"Ships", "new", "gone", true, false});
   writeSection(report, diff.planets, {"Planets", "new", "gone", true, false});
   writeSection(report, diff.starbases, {"Starbases", "new", "gone", true, false});
   writeSection(report, diff.targets, {"Targets", "in sight", "out of sight", false, false});
+  const auto counts = [&](std::string_view title, std::uint32_t before, std::uint32_t after,
+                          std::size_t added) {
+    report << title << ' ' << std::int64_t{before} << " -> " << std::int64_t{after} << ", "
+           << static_cast<std::int64_t>(added) << " new\n";
+  };
   if (!isEmpty(diff.messages)) {
-    out << "Messages " << diff.messages.oldCount << " -> " << diff.messages.newCount << ", "
-        << diff.messages.added.size() << " new\n";
+    counts("Messages", diff.messages.oldCount, diff.messages.newCount, diff.messages.added.size());
     for (const NewMessage& message : diff.messages.added)
-      out << "  " << message.number << ' ' << message.firstLine << '\n';
+      report << "  " << std::int64_t{message.number} << ' ' << message.firstLine << '\n';
   }
-  if (!isEmpty(diff.combat)) {
-    out << "VCRs " << diff.combat.oldCount << " -> " << diff.combat.newCount << ", "
-        << diff.combat.added.size() << " new\n";
-  }
+  if (!isEmpty(diff.combat))
+    counts("VCRs", diff.combat.oldCount, diff.combat.newCount, diff.combat.added.size());
   writeSection(report, diff.scores, {"Scores", "", "", true, true});
+  out << report.out;
 }
 
 }  // namespace quellmar

@@ -9,7 +9,7 @@ struct TextOf {
   std::string operator()(std::int64_t number) const { return std::to_string(number); }
   std::string operator()(bool flag) const { return flag ? "yes" : "no"; }
   std::string operator()(const std::string& text) const { return '"' + text + '"'; }
-  std::string operator()(const std::vector<std::int64_t>& numbers) const {
+  std::string operator()(const std::vector<std::uint16_t>& numbers) const {
     std::string text = "[";
     for (std::size_t i = 0; i < numbers.size(); ++i) {
       if (i > 0) text += ' ';

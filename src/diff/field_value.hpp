@@ -1,5 +1,6 @@
 // One value of a compared field, of the type the export gives it: a number, a
-// flag, a UTF-8 text, a list of numbers, or null where the export writes null.
+// flag, a UTF-8 text, a list of numbers (the storage of a starbase), or null where the export
+// writes null.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace quellmar {
 
 using FieldValue =
-    std::variant<std::monostate, std::int64_t, bool, std::string, std::vector<std::int64_t>>;
+    std::variant<std::monostate, std::int64_t, bool, std::string, std::vector<std::uint16_t>>;
 
 // A value as the text report writes it: numbers and lists plain, texts in double
 // quotes, null as "none".

@@ -219,7 +219,10 @@ TurnDiff compareTurns(const TurnPair& pair) {
   const ResultData& after = pair.newTurn;
   const ExportContext oldTurn{before, pair.reference, pair.settings};
   const ExportContext newTurn{after, pair.reference, pair.settings};
-  const DiffContext context{pair.reference, pair.settings};
+  // One index serves every location text of both turns.
+  std::optional<StarChartIndex> chart;
+  if (pair.settings.useXyplan) chart = indexStarChart(pair.reference);
+  const DiffContext context{pair.reference, chart ? &*chart : nullptr};
   TurnDiff diff;
   diff.oldTurn = header(before, pair.reference, pair.oldFileName);
   diff.newTurn = header(after, pair.reference, pair.newFileName);

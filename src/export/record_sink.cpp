@@ -117,6 +117,13 @@ void putNull(JsonSink& sink, std::string_view key) {
   sink.text += "null";
 }
 
+void putReal(JsonSink& sink, std::string_view key, double value) {
+  beginItem(sink, key);
+  std::array<char, 32> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  sink.text.append(digits.data(), end);
+}
+
 void putNumbers(JsonSink& sink, std::string_view key, const std::uint16_t* values,
                 std::size_t count) {
   beginItem(sink, key);

@@ -41,6 +41,8 @@ void putText(JsonSink& sink, std::string_view key, std::string_view utf8);
 void putForeignText(JsonSink& sink, std::string_view key, std::string_view text);
 void putFlag(JsonSink& sink, std::string_view key, bool value);
 void putNull(JsonSink& sink, std::string_view key);
+// A number that need not be whole, in the shortest form that reads back the same.
+void putReal(JsonSink& sink, std::string_view key, double value);
 void putNumbers(JsonSink& sink, std::string_view key, const std::uint16_t* values,
                 std::size_t count);
 

@@ -1,6 +1,7 @@
 #include "rules/location_text.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "rules/text.hpp"
 
@@ -33,13 +34,21 @@ NearestPlanet nearestPlanet(const ReferenceData& ref, std::int32_t px, std::int3
 }
 
 BoundedText locationText(const ReferenceData& ref, std::int32_t px, std::int32_t py) {
-  BoundedText text = BoundedText("(") + numberText(px) + "," + numberText(py) + "), ";
-  const NearestPlanet nearest = nearestPlanet(ref, px, py);
-  if (nearest.planet == 0) return text + "no planet near";
+  return locationText(ref, px, py, nearestPlanet(ref, px, py));
+}
+
+BoundedText locationText(const ReferenceData& ref, std::int32_t px, std::int32_t py,
+                         const NearestPlanet& nearest) {
+  // Appended in place: the comparison of two turns forms thousands of these.
+  BoundedText text("(");
+  text.append(std::to_string(px)).append(',').append(std::to_string(py)).append("), ");
+  if (nearest.planet == 0) return text.append("no planet near");
   const BoundedText name = trimName(fieldText(ref.planetNames[nearest.planet - 1]));
-  if (nearest.squaredDistance == 0) return text + "at " + name;
-  if (nearest.squaredDistance <= 9) return text + "near " + name;
-  return text + numberText(std::lround(nearest.distance)) + " LY from " + name;
+  if (nearest.squaredDistance == 0) return text.append("at ").append(name);
+  if (nearest.squaredDistance <= 9) return text.append("near ").append(name);
+  return text.append(std::to_string(std::lround(nearest.distance)))
+      .append(" LY from ")
+      .append(name);
 }
 
 }  // namespace quellmar

@@ -29,4 +29,9 @@ NearestPlanet nearestPlanet(const ReferenceData& ref, std::int32_t px, std::int3
 // Name", or "no planet near".
 BoundedText locationText(const ReferenceData& ref, std::int32_t px, std::int32_t py);
 
+// The same text for a nearest planet already found (by nearestPlanet, or by the
+// star chart index of star_chart_index.hpp, which finds the same planet).
+BoundedText locationText(const ReferenceData& ref, std::int32_t px, std::int32_t py,
+                         const NearestPlanet& nearest);
+
 }  // namespace quellmar

@@ -1,0 +1,129 @@
+// Comparing two full-capacity turns (500 of every record, 100 messages, 100 combat
+// records) in which every record changed, ships and targets moved, beside loading
+// the reference files and the two turns alone: the whole run of quellmar-diff
+// should stay within twice the loading.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "data/reference_loaders.hpp"
+#include "data/result_loader.hpp"
+#include "diff/diff_output.hpp"
+#include "diff/diff_run.hpp"
+#include "turn_builder/demo_game.hpp"
+#include "turn_builder/reference_files.hpp"
+#include "turn_builder/result_file.hpp"
+#include "turn_builder/turn_pair.hpp"
+
+namespace {
+
+// Written once per run into a fresh directory, which becomes the current one.
+struct FullPairDirectory {
+  FullPairDirectory() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quellmar-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path = pattern;
+    quellmar::builder::writeGameDirectory(path, *game.result, *game.reference, game.layout,
+                                          "old.rst");
+    quellmar::builder::writeFile(path / "new.rst", quellmar::builder::buildResultFile(*next));
+    std::filesystem::current_path(path);
+  }
+  ~FullPairDirectory() {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+  }
+  quellmar::builder::DemoGame game = quellmar::builder::makeFullGame();
+  std::unique_ptr<quellmar::ResultData> next = quellmar::builder::makeFullNextTurn(*game.result);
+  std::filesystem::path path;
+};
+
+const FullPairDirectory& pair() {
+  static const FullPairDirectory directory;
+  return directory;
+}
+
+// Standard output in a pipe, as far as the program can tell: bytes counted, not kept.
+struct CountingBuffer : std::streambuf {
+  std::size_t count = 0;
+  int overflow(int c) override {
+    ++count;
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    count += static_cast<std::size_t>(n);
+    return n;
+  }
+};
+
+// The floor: the eight reference files and both turns loaded, nothing compared.
+void BM_LoadTwoTurns(benchmark::State& state) {
+  pair();
+  auto reference = std::make_unique<quellmar::ReferenceData>();
+  auto before = std::make_unique<quellmar::ResultData>();
+  auto after = std::make_unique<quellmar::ResultData>();
+  for (auto _ : state) {
+    bool failed = quellmar::loadPlanetNames("PLANET.NM", *reference).has_value();
+    failed |= quellmar::loadStarChart("XYPLAN.DAT", *reference).has_value();
+    failed |= quellmar::loadHullSpecs("HULLSPEC.DAT", *reference).has_value();
+    failed |= quellmar::loadBeamSpecs("BEAMSPEC.DAT", *reference).has_value();
+    failed |= quellmar::loadTorpSpecs("TORPSPEC.DAT", *reference).has_value();
+    failed |= quellmar::loadEngineSpecs("ENGSPEC.DAT", *reference).has_value();
+    failed |= quellmar::loadTrueHulls("TRUEHULL.DAT", *reference).has_value();
+    failed |= quellmar::loadRaceNames("RACE.NM", *reference).has_value();
+    failed |= quellmar::loadResultFile("old.rst", *before).has_value();
+    failed |= quellmar::loadResultFile("new.rst", *after).has_value();
+    if (failed) state.SkipWithError("the full turns did not load");
+    benchmark::DoNotOptimize(before.get());
+    benchmark::DoNotOptimize(after.get());
+  }
+}
+BENCHMARK(BM_LoadTwoTurns)->Unit(benchmark::kMicrosecond);
+
+// The whole run as the program makes it: loading, comparing, the report written.
+void runWhole(benchmark::State& state, std::vector<std::string> arguments) {
+  pair();
+  const quellmar::DiffRequest request = quellmar::parseDiffCommandLine(arguments);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    CountingBuffer buffer;
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    if (quellmar::runDiff(request, out, err, false) != 0) state.SkipWithError(err.str().c_str());
+    bytes = buffer.count;
+  }
+  state.counters["output_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_DiffText(benchmark::State& state) {
+  runWhole(state, {"old.rst", "new.rst"});
+}
+BENCHMARK(BM_DiffText)->Unit(benchmark::kMicrosecond);
+
+void BM_DiffTextWithoutStarChart(benchmark::State& state) {
+  runWhole(state, {"old.rst", "new.rst", "ignore"});
+}
+BENCHMARK(BM_DiffTextWithoutStarChart)->Unit(benchmark::kMicrosecond);
+
+void BM_DiffJson(benchmark::State& state) {
+  runWhole(state, {"old.rst", "new.rst", "--json"});
+}
+BENCHMARK(BM_DiffJson)->Unit(benchmark::kMicrosecond);
+
+// The comparison alone, on the turns in memory.
+void BM_CompareOnly(benchmark::State& state) {
+  const FullPairDirectory& turns = pair();
+  const quellmar::StartupSettings settings;
+  for (auto _ : state) {
+    const quellmar::TurnDiff diff = quellmar::compareTurns(
+        {*turns.game.result, *turns.next, *turns.game.reference, settings, "old.rst", "new.rst"});
+    benchmark::DoNotOptimize(diff.ships.changed.data());
+  }
+}
+BENCHMARK(BM_CompareOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
