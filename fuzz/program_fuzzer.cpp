@@ -12,6 +12,7 @@
 
 #include "screen/text_screen.hpp"
 #include "shell/browse_loop.hpp"
+#include "shell/find_pages.hpp"
 #include "shell/summary_frame.hpp"
 #include "support/fuzz_keyboard.hpp"
 #include "support/load_input.hpp"
@@ -20,7 +21,9 @@ namespace {
 
 using namespace quellmar;
 
-bool viewsMayWrite(int column, int row) {
+bool viewsMayWrite(int column, int row, bool statusRowTaken) {
+  // The find's answer keeps the whole status row until the key after it, which may end.
+  if (statusRowTaken && row == 25) return true;
   const bool viewWindow = row >= 13 && row <= 24 && column >= 3;
   const bool nameBox = row == 7 && column >= 35 && column <= 54;
   // The views' part of the status bar is 45 to 77, but a long point value runs on to
@@ -40,10 +43,10 @@ bool highlightBar(int column, int row) {
 
 // Only the loop and the views draw after the frame, and nothing draws the frame again,
 // so a cell a view wrote over stays wrong to the end: one look at the end finds it.
-void checkFrameKept(const TextPage& frame, const TextPage& now) {
+void checkFrameKept(const TextPage& frame, const TextPage& now, bool statusRowTaken) {
   for (int row = 1; row <= screenRows; ++row) {
     for (int column = 1; column <= screenColumns; ++column) {
-      if (viewsMayWrite(column, row)) continue;
+      if (viewsMayWrite(column, row, statusRowTaken)) continue;
       const std::size_t cell = static_cast<std::size_t>((row - 1) * screenColumns + column - 1);
       // The loop repaints the highlight bar's colours, never its characters.
       if (highlightBar(column, row) ? frame[cell].character != now[cell].character
@@ -78,10 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   drawSummaryFrame(view);
   const auto frame = std::make_unique<TextPage>(screen->page);
   BrowseState state;
+  const Page* lastDrawn = nullptr;
   do {
     drawBrowsePass(view, state, programPages(), keyboard.keyWaiting);
+    lastDrawn = state.openPage;
     checkWindow(*screen);
   } while (takeBrowseKey(view, state, programPages(), keyboard));
-  checkFrameKept(*frame, screen->page);
+  checkFrameKept(*frame, screen->page, lastDrawn == &notFoundPage());
   return 0;
 }

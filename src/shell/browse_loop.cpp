@@ -7,6 +7,7 @@
 
 #include "data/reference_lookup.hpp"
 #include "rules/message_text.hpp"
+#include "shell/find_pages.hpp"
 #include "views/view_text.hpp"
 #include "views/views.hpp"
 
@@ -62,11 +63,34 @@ void showStorage(const ViewContext&, BrowseState& state, const BrowsePages& page
   if (state.currentSection == section::starbases) state.openPage = &pages.storage;
 }
 
+void openFindPrompt(const ViewContext&, BrowseState& state, const BrowsePages&) {
+  state.findTyped.clear();
+  state.openPage = &findPromptPage();
+}
+void findNext(const ViewContext& view, BrowseState& state, const BrowsePages&) {
+  findAgain(view, state, FindDirection::forward);
+}
+void findBefore(const ViewContext& view, BrowseState& state, const BrowsePages&) {
+  findAgain(view, state, FindDirection::backward);
+}
+void openHelp(const ViewContext&, BrowseState& state, const BrowsePages&) {
+  state.openPage = &helpPage();
+}
+
+constexpr std::uint8_t f1 = 59;
+
+// h, j, k and l are the arrows of every pager.
 constexpr BrowseKey browseKeys[] = {
-    {true, scan::home, toFirst},     {true, scan::end, toLast},      {true, scan::up, sectionUp},
-    {true, scan::down, sectionDown}, {true, scan::left, recordBack}, {true, scan::right, recordOn},
-    {true, scan::pageUp, pageBack},  {true, scan::pageDown, pageOn}, {false, 'S', showStorage},
-    {false, 's', showStorage},
+    {true, scan::home, toFirst},    {true, scan::end, toLast},
+    {true, scan::up, sectionUp},    {true, scan::down, sectionDown},
+    {true, scan::left, recordBack}, {true, scan::right, recordOn},
+    {true, scan::pageUp, pageBack}, {true, scan::pageDown, pageOn},
+    {false, 'S', showStorage},      {false, 's', showStorage},
+    {false, 'h', recordBack},       {false, 'j', sectionDown},
+    {false, 'k', sectionUp},        {false, 'l', recordOn},
+    {false, '/', openFindPrompt},   {false, 'n', findNext},
+    {false, 'N', findBefore},       {false, '?', openHelp},
+    {true, f1, openHelp},
 };
 
 // The records of each section as the menu counts them; the scores have pages.
@@ -124,6 +148,9 @@ void drawBrowsePass(const ViewContext& view, BrowseState& state, const BrowsePag
   // To the row's end, not only the views' 33 columns: a point value of eight digits
   // or more runs past column 77, and its tail must not stay under the next record.
   putText(screen, std::string(36, ' '), 45, 25, 15, 2);
+  // The find prompt and its answer take the whole row: give it back to the frame.
+  putText(screen, " [Esc] Exit" + std::string(33, ' '), 1, 25, 15, 2);
+  hideCursor(screen);
   clearWindow(screen);
   pages.sections[static_cast<std::size_t>(state.currentSection - 1)].draw(view, state, keyWaiting);
   if (state.openPage != nullptr) state.openPage->draw(view, state, keyWaiting);
@@ -142,7 +169,8 @@ bool takeBrowseKey(const ViewContext& view, BrowseState& state, const BrowsePage
   const KeyAnswer answer = pageAnswer(view, state, pages, key);
   if (answer == KeyAnswer::close || answer == KeyAnswer::closePassed) state.openPage = nullptr;
   if (answer == KeyAnswer::handled || answer == KeyAnswer::close) return true;
-  if (key == Key{false, escapeKey}) return false;
+  // q ends as Esc does, as in every pager.
+  if (key == Key{false, escapeKey} || key == Key{false, 'q'}) return false;
   for (const BrowseKey& entry : browseKeys) {
     if (entry.extended == key.extended && entry.code == key.code) {
       entry.act(view, state, pages);

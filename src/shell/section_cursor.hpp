@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "screen/display.hpp"
 
@@ -38,6 +39,8 @@ struct BrowseState {
   const Page* openPage = nullptr;  // over the section's page; null for none
   GridSize terminalSize;           // as the display reported it before this pass
   CellGrid wholeTerminal;          // drawn by an open page that uses the whole terminal
+  std::string findTyped;           // on the find prompt
+  std::string lastFind;            // what n and N look for; empty before the first find
 };
 
 inline std::uint16_t& currentRecord(BrowseState& state) {

@@ -1,6 +1,7 @@
 // The storage page stays until a key is pressed, and any key ends it, also one
 // that means nothing to the browse loop (a function key, Insert, Delete,
-// Backspace, the keypad's Enter); the starbase page is then shown again.
+// Backspace, the keypad's Enter); the starbase page is then shown again. A key
+// of the frame then acts: F1 shows the help.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +44,7 @@ TEST(StorageKeys, EveryKeyEndsTheStoragePage) {
   waitUntilSettled(session);
   const std::string starbase = viewRows(captureScreen(session));
 
-  for (const char* key : {"F1", "DC", "IC", "F12", "BSpace", "KPEnter"}) {
+  for (const char* key : {"F2", "DC", "IC", "F12", "BSpace", "KPEnter"}) {
     sendKeys(session, {"S"});
     const CapturedScreen storage =
         waitForScreen(session, [&](const CapturedScreen& s) { return viewRows(s) != starbase; });
@@ -56,6 +57,16 @@ TEST(StorageKeys, EveryKeyEndsTheStoragePage) {
     EXPECT_EQ(viewRows(back), starbase) << key << " left the storage page on the screen";
     EXPECT_TRUE(inStarbases(back)) << key;
   }
+  // F1 ends the storage page too, and then acts as it does on the frame: the help.
+  sendKeys(session, {"S"});
+  waitForScreen(session, [&](const CapturedScreen& s) { return viewRows(s) != starbase; });
+  waitUntilSettled(session);
+  sendKeys(session, {"F1"});
+  EXPECT_TRUE(waitForText(session, "this page; any key closes")) << captureText(session);
+  sendKeys(session, {"Escape"});
+  EXPECT_EQ(viewRows(waitForScreen(
+                session, [&](const CapturedScreen& s) { return viewRows(s) == starbase; })),
+            starbase);
   sendKeys(session, {"Escape"});
   EXPECT_TRUE(waitForText(session, "Quellmar 1.02"));
 }
