@@ -40,12 +40,12 @@ std::size_t messageTextReach(Bytes bytes) {
   const std::size_t count = std::min<std::size_t>(readU16le(bytes, offset), messageCapacity);
   offset += 2;
   std::size_t reach = 0;
+  MessageEntry entry;  // only its index fields are decoded, one entry after another
   for (std::size_t n = 0; n < count && bytes.size() - offset >= message_entry_layout::size;
        ++n, offset += message_entry_layout::size) {
-    const std::size_t length = std::min<std::size_t>(
-        readU16le(bytes, offset + message_entry_layout::length), messageTextCapacity);
-    reach = std::max(reach,
-                     reachFrom(readS32le(bytes, offset + message_entry_layout::position), length));
+    decodeFields(bytes.subspan(offset), entry);
+    const std::size_t length = std::min<std::size_t>(entry.length, messageTextCapacity);
+    reach = std::max(reach, reachFrom(entry.position, length));
   }
   return reach;
 }
