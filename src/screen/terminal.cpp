@@ -38,18 +38,6 @@ bool insideGnuScreen() {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-// curses keeps a block it allocated when newterm fails on an unknown terminal type;
-// it is not ours to free, and the program ends right after.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:new_prescr\n";
-}
-// The list of suppressions used would end up on the player's terminal.
-extern "C" const char* __asan_default_options() {
-  return "print_suppressions=0";
-}
-#endif
-
 bool standardStreamsAreTerminals() {
   return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
 }

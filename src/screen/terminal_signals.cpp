@@ -17,11 +17,42 @@ namespace {
 
 constexpr const char interruptLine[] = "^C\n";
 
-// Signals whose default ends the program: each gives the terminal back first.
-// SIGQUIT, SIGUSR1, SIGUSR2 and SIGALRM are sent from outside as readily as
-// SIGTERM, and would otherwise leave the terminal raw and on the page.
-constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
 constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// Whether a signal's default action ends the process and it is left to that
+// action: not the ones whose default ignores, stops or continues, not the two
+// that cannot be caught, and not those the program answers in its own way
+// (Ctrl-C with 255, a crash restored and re-raised, a resize redrawn, job control).
+bool endsByDefaultAction(int signalNumber) {
+  switch (signalNumber) {
+    case SIGCHLD:
+    case SIGURG:
+    case SIGWINCH:
+#ifdef SIGINFO
+    case SIGINFO:
+#endif
+    case SIGCONT:
+    case SIGSTOP:
+    case SIGTSTP:
+    case SIGTTIN:
+    case SIGTTOU:
+    case SIGKILL:
+    case SIGINT:
+      return false;
+    default:
+      break;
+  }
+  for (int crash : crashSignals)
+    if (signalNumber == crash) return false;
+  return true;
+}
+
+// Every signal that would end the program while browsing, found by walking all
+// signal numbers (the real-time ones included) rather than named one by one, so
+// that each gives the terminal back first. One the program was started with
+// ignored (nohup) stays ignored. Filled once the terminal is taken.
+int endingSignals[NSIG];
+int endingSignalCount = 0;
 
 // Touched by signal handlers: only these, and only plain stores and reads.
 volatile std::sig_atomic_t pendingSignal = 0;
@@ -97,14 +128,25 @@ void prepareCrashRestore() {
 }
 
 void installBrowsingSignals() {
-  for (int ending : endingSignals) setHandler(ending, onEndingSignal, 0);
+  setHandler(SIGINT, onEndingSignal, 0);
+  endingSignalCount = 0;
+  for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+    struct sigaction current {};
+    // Numbers the C library keeps for itself are refused here and left alone.
+    if (!endsByDefaultAction(signalNumber) || sigaction(signalNumber, nullptr, &current) != 0 ||
+        current.sa_handler == SIG_IGN)
+      continue;
+    endingSignals[endingSignalCount++] = signalNumber;
+    setHandler(signalNumber, onEndingSignal, 0);
+  }
   for (int crash : crashSignals) {
     setHandler(crash, onCrash, SA_RESETHAND);
   }
 }
 
 void restoreDefaultSignals() {
-  for (int signalNumber : endingSignals) setHandler(signalNumber, SIG_DFL, 0);
+  setHandler(SIGINT, SIG_DFL, 0);
+  for (int n = 0; n < endingSignalCount; ++n) setHandler(endingSignals[n], SIG_DFL, 0);
   for (int signalNumber : crashSignals) setHandler(signalNumber, SIG_DFL, 0);
 }
 

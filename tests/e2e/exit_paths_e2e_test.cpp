@@ -37,6 +37,17 @@ void sendSignal(const TerminalSession& session, int signalNumber) {
   ASSERT_EQ(::kill(pid, signalNumber), 0);
 }
 
+// Browsing the next section, then signal n from outside.
+ExitCase signalCase(const char* name, int signalNumber) {
+  return {name,
+          80,
+          25,
+          "[Esc] Exit",
+          {"Down"},
+          [signalNumber](const TerminalSession& s) { sendSignal(s, signalNumber); },
+          128 + signalNumber};
+}
+
 const std::vector<ExitCase>& exitCases() {
   static const std::vector<ExitCase> cases = {
       {"Escape",
@@ -77,6 +88,10 @@ const std::vector<ExitCase>& exitCases() {
        {"Down"},
        [](const TerminalSession& s) { sendSignal(s, SIGHUP); },
        128 + SIGHUP},
+      // Signals whose default ends the program though it names none of them.
+      signalCase("Sigpipe", SIGPIPE),
+      signalCase("Sigxcpu", SIGXCPU),
+      signalCase("FirstRealTimeSignal", SIGRTMIN),
       {"EscapeFromTooSmallTerminal",
        60,
        20,
