@@ -13,9 +13,13 @@ namespace quellmar {
 
 namespace colour {
 inline constexpr int black = 0;
+inline constexpr int blue = 1;
 inline constexpr int green = 2;
+inline constexpr int cyan = 3;
 inline constexpr int red = 4;
+inline constexpr int lightGrey = 7;
 inline constexpr int lightGreen = 10;
+inline constexpr int lightCyan = 11;
 inline constexpr int lightRed = 12;
 inline constexpr int white = 15;
 }  // namespace colour

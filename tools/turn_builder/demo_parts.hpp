@@ -9,5 +9,6 @@ namespace quellmar::builder {
 
 std::uint16_t word(long value);
 void fillDemoReference(ReferenceData& reference);
+void fillDemoStarChart(ReferenceData& reference);
 
 }  // namespace quellmar::builder

@@ -62,14 +62,10 @@ void fillDemoReference(ReferenceData& reference) {
     reference.raceShortNames[r] = chars<20>(raceNames[r][0]);
     reference.raceAdjectives[r] = chars<12>(raceNames[r][1]);
   }
-  std::uint32_t seed = 4711;
   for (std::uint32_t n = 1; n <= planetNameCount; ++n) {
     reference.planetNames[n - 1] = chars<20>(planetName(n));
-    seed = seed * 1103515245u + 12345u;
-    const auto x = word(1000 + (seed >> 8) % 2000);
-    seed = seed * 1103515245u + 12345u;
-    reference.starChart[n - 1] = StarChartEntry{x, word(1000 + (seed >> 8) % 2000)};
   }
+  fillDemoStarChart(reference);
   for (std::size_t h = 0; h < hullCount; ++h) {
     const std::size_t kind = h % 7;
     HullSpec& hull = reference.hullSpecs[h];

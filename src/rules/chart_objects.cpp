@@ -1,0 +1,78 @@
+#include "rules/chart_objects.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace quellmar {
+namespace {
+
+struct PlanetMarks {
+  std::array<std::uint16_t, planetNameCount> planetRecord{};  // by planet number - 1
+  std::array<bool, planetNameCount> starbase{};
+};
+
+PlanetMarks markOwnPlanets(const ResultData& result) {
+  PlanetMarks marks;
+  // Planet numbers come from the file: only those that name a chart entry count.
+  const auto planets =
+      static_cast<std::uint16_t>(std::min<std::size_t>(result.planetCount, planetCapacity));
+  for (std::uint16_t r = planets; r >= 1; --r) {
+    const std::uint16_t id = result.planetRecords[r - 1].planetId;
+    if (id >= 1 && id <= planetNameCount) marks.planetRecord[id - 1] = r;  // the first record wins
+  }
+  for (std::uint16_t r = 1; r <= result.starbaseCount && r <= starbaseCapacity; ++r) {
+    const std::uint16_t id = result.starbaseRecords[r - 1].planetId;
+    if (id >= 1 && id <= planetNameCount) marks.starbase[id - 1] = true;
+  }
+  return marks;
+}
+
+}  // namespace
+
+ChartObjects collectChartObjects(const ResultData& result, const ReferenceData& reference,
+                                 bool useXyplan) {
+  ChartObjects objects;
+  objects.starChartLoaded = useXyplan;
+  objects.items.reserve(planetNameCount + result.shipCount + result.targetCount);
+  if (useXyplan) {
+    const PlanetMarks marks = markOwnPlanets(result);
+    for (std::uint16_t n = 1; n <= planetNameCount; ++n) {
+      const StarChartEntry& entry = reference.starChart[n - 1];
+      ChartObject planet{ChartObjectKind::planet, {entry.x, entry.y}, n, marks.planetRecord[n - 1]};
+      if (marks.starbase[n - 1]) {
+        planet.kind = ChartObjectKind::ownStarbasePlanet;
+      } else if (planet.planetRecord != 0) {
+        planet.kind = ChartObjectKind::ownPlanet;
+      }
+      objects.items.push_back(planet);
+    }
+  }
+  for (std::uint16_t r = 1; r <= result.shipCount && r <= shipCapacity; ++r) {
+    const ShipRecord& ship = result.shipRecords[r - 1];
+    objects.items.push_back({ChartObjectKind::ownShip, {ship.x, ship.y}, r, 0});
+  }
+  for (std::uint16_t r = 1; r <= result.targetCount && r <= targetCapacity; ++r) {
+    const TargetRecord& target = result.targetRecords[r - 1];
+    objects.items.push_back({ChartObjectKind::target, {target.x, target.y}, r, 0});
+  }
+  objects.drawOrder.resize(objects.items.size());
+  for (std::size_t k = 0; k < objects.items.size(); ++k) {
+    objects.drawOrder[k] = static_cast<std::uint16_t>(objects.items.size() - 1 - k);
+  }
+  std::stable_sort(objects.drawOrder.begin(), objects.drawOrder.end(),
+                   [&](std::uint16_t a, std::uint16_t b) {
+                     return winsCellOver(objects.items[b].kind, objects.items[a].kind);
+                   });
+  return objects;
+}
+
+const ChartObject* cellWinner(const ChartView& view, const ChartObjects& objects, ChartCell cell) {
+  const ChartObject* winner = nullptr;
+  for (const ChartObject& object : objects.items) {
+    if (cellOf(view, object.point) != cell) continue;
+    if (winner == nullptr || winsCellOver(object.kind, winner->kind)) winner = &object;
+  }
+  return winner;
+}
+
+}  // namespace quellmar

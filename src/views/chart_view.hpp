@@ -1,0 +1,39 @@
+// The star chart page's state and its drawing into a page model of any size: the
+// map over every row but the last, the status line on the last. Drawing knows no
+// terminal; the size comes from the grid.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/reference_data.hpp"
+#include "data/result_data.hpp"
+#include "rules/chart_geometry.hpp"
+#include "rules/chart_objects.hpp"
+#include "rules/chart_start.hpp"
+#include "screen/cell_grid.hpp"
+
+namespace quellmar {
+
+struct StarChartState {
+  ChartView view;  // cursor and zoom step; the map's size is set from the grid it is drawn in
+  ChartStart start;
+  ChartObjects objects;
+  std::uint16_t courseShip = 0;  // the frame's current ship, whose course is drawn; 0 for none
+};
+
+StarChartState openStarChart(const ResultData& result, const ReferenceData& reference,
+                             bool useXyplan, const ChartOpening& opening);
+
+// Buffers a drawing reuses, so that drawing again allocates nothing.
+struct ChartScratch {
+  std::vector<std::int32_t> objectCell;  // by object: its map cell's index, -1 off the map
+  std::vector<std::int32_t> winner;      // by map cell: the object drawn there, -1 for none
+  std::vector<std::uint8_t> taken;       // by map cell: what a label must not cover
+};
+
+// Sets `state.view`'s map size from the grid (all rows but the last) and draws.
+void drawStarChart(CellGrid& grid, StarChartState& state, const ResultData& result,
+                   const ReferenceData& reference, ChartScratch& scratch);
+
+}  // namespace quellmar
