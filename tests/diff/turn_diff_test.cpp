@@ -63,15 +63,15 @@ TEST(TurnDiff, EachChangeWithItsOldAndNewValue) {
   const TurnDiff diff = DemoPair{}.compare();
   const ExpectedChange cases[] = {
       {&TurnDiff::ships, 44, "damage", std::int64_t{12}, std::int64_t{30}},
-      {&TurnDiff::ships, 12, "x", std::int64_t{2125}, std::int64_t{2130}},
-      {&TurnDiff::ships, 12, "location", std::string("(2125,2660), 6 LY from Fenmarka"),
-       std::string("(2130,2663), 12 LY from Fenmarka")},
+      {&TurnDiff::ships, 12, "x", std::int64_t{1467}, std::int64_t{1472}},
+      {&TurnDiff::ships, 12, "location", std::string("(1467,1234), 6 LY from Fenmarka"),
+       std::string("(1472,1237), 10 LY from Urrin")},
       {&TurnDiff::planets, 17, "colonists", std::int64_t{5230}, std::int64_t{5600}},
       {&TurnDiff::planets, 17, "mines", std::int64_t{84}, std::int64_t{90}},
       // sqrt(5230 - 200) + 200 = 270.9, sqrt(5600 - 200) + 200 = 273.5: rounded half up
       {&TurnDiff::planets, 17, "maxMines", std::int64_t{271}, std::int64_t{273}},
       {&TurnDiff::starbases, 88, "defense", std::int64_t{140}, std::int64_t{160}},
-      {&TurnDiff::targets, 201, "y", std::int64_t{1755}, std::int64_t{1751}},
+      {&TurnDiff::targets, 201, "y", std::int64_t{1209}, std::int64_t{1205}},
       {&TurnDiff::scores, 3, "bases", std::int64_t{2}, std::int64_t{3}},
       {&TurnDiff::scores, 3, "score", std::int64_t{704}, std::int64_t{824}},
       {&TurnDiff::scores, 4, "planets", std::int64_t{8}, std::int64_t{9}},

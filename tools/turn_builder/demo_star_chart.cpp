@@ -64,15 +64,17 @@ int kept(int value) {
 struct Placement {
   std::array<StarChartEntry, planetNameCount>& chart;
   std::array<bool, planetNameCount> placed{};
+  std::array<bool, planetNameCount> fixed{};
 
   // At least 7 light years from every planet placed so far, so that planets keep
-  // apart on the chart at its closest zoom steps.
+  // apart on the chart at its closest zoom steps, and 15 from the records'
+  // planets, so that a ship a few light years off its planet is still nearest it.
   bool roomAt(int x, int y) const {
     for (std::size_t n = 0; n < chart.size(); ++n) {
       if (!placed[n]) continue;
       const long dx = x - chart[n].x;
       const long dy = y - chart[n].y;
-      if (dx * dx + dy * dy < 49) return false;
+      if (dx * dx + dy * dy < (fixed[n] ? 225 : 49)) return false;
     }
     return true;
   }
@@ -120,7 +122,10 @@ void drawPlace(Random& random, int kind, int& x, int& y) {
 
 void fillDemoStarChart(ReferenceData& reference) {
   Placement placement{reference.starChart};
-  for (const FixedPlanet& planet : fixedPlanets) placement.put(planet.number, planet.x, planet.y);
+  for (const FixedPlanet& planet : fixedPlanets) {
+    placement.put(planet.number, planet.x, planet.y);
+    placement.fixed[planet.number - 1] = true;
+  }
   Random random{4711};
   for (std::size_t n = 1; n <= planetNameCount; ++n) {
     if (placement.placed[n - 1]) continue;
