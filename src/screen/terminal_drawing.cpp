@@ -103,8 +103,10 @@ void present(const CellFrame& frame) {
     return;
   }
   if (sameAsPresented(frame)) return;
-  if (presented.noticeShown) {
-    erase();  // the notice's cells; curses still sends only what changed
+  // The notice's cells, or those a larger grid before this one (the star chart
+  // before the frame) left outside this one; curses still sends only what changed.
+  if (presented.noticeShown || frame.size != presented.size) {
+    erase();
     presented.noticeShown = false;
   }
   const Cell* cell = frame.cells;

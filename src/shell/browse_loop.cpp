@@ -7,6 +7,7 @@
 
 #include "data/reference_lookup.hpp"
 #include "rules/message_text.hpp"
+#include "shell/chart_page.hpp"
 #include "shell/find_pages.hpp"
 #include "views/view_text.hpp"
 #include "views/views.hpp"
@@ -62,6 +63,9 @@ void pageOn(const ViewContext& view, BrowseState& state, const BrowsePages&) {
 void showStorage(const ViewContext&, BrowseState& state, const BrowsePages& pages) {
   if (state.currentSection == section::starbases) state.openPage = &pages.storage;
 }
+void showChart(const ViewContext& view, BrowseState& state, const BrowsePages&) {
+  openChartPage(view, state);
+}
 
 void openFindPrompt(const ViewContext&, BrowseState& state, const BrowsePages&) {
   state.findTyped.clear();
@@ -90,7 +94,8 @@ constexpr BrowseKey browseKeys[] = {
     {false, 'k', sectionUp},        {false, 'l', recordOn},
     {false, '/', openFindPrompt},   {false, 'n', findNext},
     {false, 'N', findBefore},       {false, '?', openHelp},
-    {true, f1, openHelp},
+    {true, f1, openHelp},           {false, 'C', showChart},
+    {false, 'c', showChart},
 };
 
 // The records of each section as the menu counts them; the scores have pages.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "screen/display.hpp"
+#include "views/chart_view.hpp"
 
 namespace quellmar {
 
@@ -41,6 +42,7 @@ struct BrowseState {
   CellGrid wholeTerminal;          // drawn by an open page that uses the whole terminal
   std::string findTyped;           // on the find prompt
   std::string lastFind;            // what n and N look for; empty before the first find
+  StarChartState chart;            // the star chart's cursor and zoom while it is open
 };
 
 inline std::uint16_t& currentRecord(BrowseState& state) {

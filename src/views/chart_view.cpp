@@ -6,6 +6,7 @@
 
 #include "data/reference_lookup.hpp"
 #include "rules/chart_status.hpp"
+#include "screen/grid_text.hpp"
 #include "views/view_text.hpp"
 
 namespace quellmar {
@@ -198,24 +199,27 @@ StarChartState openStarChart(const ResultData& result, const ReferenceData& refe
   return state;
 }
 
-void drawStarChart(CellGrid& grid, StarChartState& state, const ResultData& result,
+void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData& result,
                    const ReferenceData& reference, ChartScratch& scratch) {
-  if (grid.columns < 1 || grid.rows < 2) return;
-  const int mapRows = grid.rows - 1;
-  state.view.columns = grid.columns;
-  state.view.rows = mapRows;
-  const std::size_t mapCells = static_cast<std::size_t>(grid.columns) * mapRows;
+  const int columns = grid.size.width;
+  const int rows = grid.size.height;
+  if (columns < 1 || rows < 2) return;
+  const int mapRows = rows - 1;
+  ChartView view = state.view;
+  view.columns = columns;
+  view.rows = mapRows;
+  const std::size_t mapCells = static_cast<std::size_t>(columns) * mapRows;
   std::fill_n(grid.cells.begin(), mapCells, Cell{' ', mapAttribute});
   scratch.objectCell.assign(state.objects.items.size(), -1);
   scratch.winner.assign(mapCells, -1);
   scratch.taken.assign(mapCells, free);
 
-  const Map map{grid, scratch, grid.columns, mapRows};
-  placeObjects(map, state.view, state.objects);
+  const Map map{grid, scratch, columns, mapRows};
+  placeObjects(map, view, state.objects);
   if (const ShipRecord* ship = state.courseShip <= result.shipCount
                                    ? entryOrNull(result.shipRecords, state.courseShip)
                                    : nullptr) {
-    drawCourse(map, state.view, *ship);
+    drawCourse(map, view, *ship);
   }
   // Labels keep off the cursor's cell, so that it never cuts a name.
   const ChartCell middle = cursorCell(map.columns, map.rows);
@@ -227,10 +231,16 @@ void drawStarChart(CellGrid& grid, StarChartState& state, const ResultData& resu
   drawCursor(map);
 
   const std::string status =
-      chartStatusText(state.view, state.objects, result, reference, state.start.shipRecord);
-  std::fill_n(grid.cells.begin() + static_cast<std::ptrdiff_t>(mapCells), grid.columns,
+      chartStatusText(view, state.objects, result, reference, state.start.shipRecord);
+  std::fill_n(grid.cells.begin() + static_cast<std::ptrdiff_t>(mapCells), columns,
               Cell{' ', statusAttribute});
-  putGridText(grid, status, 1, grid.rows, statusAttribute);
+  putGridText(grid, status, 1, rows, statusAttribute);
+}
+
+void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData& result,
+                   const ReferenceData& reference) {
+  ChartScratch scratch;
+  drawStarChart(grid, state, result, reference, scratch);
 }
 
 }  // namespace quellmar

@@ -11,12 +11,12 @@
 #include "rules/chart_geometry.hpp"
 #include "rules/chart_objects.hpp"
 #include "rules/chart_start.hpp"
-#include "screen/cell_grid.hpp"
+#include "screen/display.hpp"
 
 namespace quellmar {
 
 struct StarChartState {
-  ChartView view;  // cursor and zoom step; the map's size is set from the grid it is drawn in
+  ChartView view;  // cursor and zoom step; the map's size is that of the grid drawn in
   ChartStart start;
   ChartObjects objects;
   std::uint16_t courseShip = 0;  // the frame's current ship, whose course is drawn; 0 for none
@@ -32,8 +32,10 @@ struct ChartScratch {
   std::vector<std::uint8_t> taken;       // by map cell: what a label must not cover
 };
 
-// Sets `state.view`'s map size from the grid (all rows but the last) and draws.
-void drawStarChart(CellGrid& grid, StarChartState& state, const ResultData& result,
+// The map on every row of the grid but the last, the status line on the last.
+void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData& result,
                    const ReferenceData& reference, ChartScratch& scratch);
+void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData& result,
+                   const ReferenceData& reference);
 
 }  // namespace quellmar

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "screen/grid_text.hpp"
 #include "support/view_fixture.hpp"
 #include "turn_builder/result_file.hpp"
 #include "views/view_text.hpp"
@@ -40,7 +41,7 @@ struct ChartPage : testing::ViewFixture {
     state = openStarChart(*result, *reference, settings.useXyplan, ChartOpening{from, 1, 1, 1, 1});
   }
   void draw(int columns = 80, int rows = 25) {
-    resizeGrid(grid, columns, rows);
+    resetGrid(grid, GridSize{columns, rows});
     drawStarChart(grid, state, *result, *reference, scratch);
   }
   const Cell& at(int column, int row) const { return gridCell(grid, column, row); }
@@ -48,7 +49,7 @@ struct ChartPage : testing::ViewFixture {
     std::string text = gridRowText(grid, r);
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
-  std::string status() const { return row(grid.rows); }
+  std::string status() const { return row(grid.size.height); }
 
   StarChartState state;
   CellGrid grid;

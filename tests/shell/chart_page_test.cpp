@@ -1,0 +1,227 @@
+// The star chart page in the browse loop on the demo game, with scripted keys and
+// a display that keeps every frame presented: where it opens from each section,
+// its keys, Enter into the frame, the frame coming back as it was, the sizes.
+#include "shell/chart_page.hpp"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "shell/browse_loop.hpp"
+#include "shell/summary_frame.hpp"
+#include "support/scripted_keyboard.hpp"
+#include "turn_builder/demo_game.hpp"
+
+namespace quellmar {
+namespace {
+
+struct Shown {
+  GridSize size;
+  std::vector<Cell> cells;
+
+  std::string row(int r) const {
+    std::string text;
+    for (int c = 0; c < size.width; ++c) {
+      text.push_back(
+          static_cast<char>(cells[static_cast<std::size_t>((r - 1) * size.width + c)].character));
+    }
+    return text;
+  }
+  std::string lastRow() const { return row(size.height); }
+  bool isChart() const { return lastRow().front() == '('; }
+};
+
+constexpr int character(char c) {
+  return 256 + static_cast<unsigned char>(c);
+}
+constexpr int esc = character('\x1b'), enter = character('\r');
+constexpr int resized = scan::terminalResized;
+
+struct ChartBrowse : ::testing::Test {
+  builder::DemoGame demo = builder::makeDemoGame();
+  StartupSettings settings;
+  TextScreen screen;
+  testing::ScriptedKeyboard keys;
+  Keyboard keyboard = keys.keyboard();
+  std::deque<GridSize> sizes;  // the terminal's size at each pass; the last one stays
+  std::vector<Shown> frames;
+
+  ViewContext context() { return ViewContext{*demo.result, *demo.reference, settings, screen}; }
+
+  // Scan codes as 0 and the code; a code above 255 stands for a plain character.
+  void press(std::initializer_list<int> codes) {
+    for (int code : codes) {
+      if (code > 255) {
+        keys.press({static_cast<std::uint8_t>(code - 256)});
+      } else {
+        keys.pressScan(static_cast<std::uint8_t>(code));
+      }
+    }
+  }
+
+  void browse() {
+    Display display;
+    display.present = [this](const CellFrame& frame) {
+      const auto count = static_cast<std::size_t>(frame.size.width * frame.size.height);
+      frames.push_back({frame.size, std::vector<Cell>(frame.cells, frame.cells + count)});
+    };
+    display.size = [this] {
+      const GridSize size = sizes.empty() ? GridSize{} : sizes.front();
+      if (sizes.size() > 1) sizes.pop_front();
+      return size;
+    };
+    drawSummaryFrame(context());
+    runBrowseLoop(context(), keyboard, display);
+    EXPECT_TRUE(keys.keys.empty());
+  }
+
+  // The status lines of the chart's frames up to the first that is not the chart.
+  std::vector<std::string> positions(std::size_t from) const {
+    std::vector<std::string> seen;
+    for (std::size_t k = from; k < frames.size() && frames[k].isChart(); ++k) {
+      const std::string status = frames[k].lastRow();
+      seen.push_back(status.substr(0, status.find(')') + 1));
+    }
+    return seen;
+  }
+};
+
+TEST_F(ChartBrowse, OpensOnEachSectionsRecordAndClosesToTheFrameAsItWas) {
+  // Ship 12 at (1467,1234); planet 17 at (1462,1231); the first base's planet 23 at
+  // (1500,1200); target 201 at (1666,1209); messages, VCRs and scores: the ship.
+  const char* const starts[] = {"(1467,1234)", "(1462,1231)", "(1500,1200)", "(1666,1209)",
+                                "(1467,1234)", "(1467,1234)", "(1467,1234)"};
+  for (int s = 1; s <= sectionCount; ++s) {
+    for (int k = 1; k < s; ++k) press({scan::down});
+    press({character(s % 2 ? 'C' : 'c'), esc});
+    for (int k = 1; k < s; ++k) press({scan::up});
+  }
+  press({esc});
+  browse();
+  std::size_t k = 0;
+  for (int s = 1; s <= sectionCount; ++s) {
+    k += static_cast<std::size_t>(s - 1);  // the Downs
+    ASSERT_LT(k + 2, frames.size());
+    ASSERT_TRUE(frames[k + 1].isChart()) << s;
+    EXPECT_EQ(positions(k + 1), std::vector<std::string>{starts[s - 1]}) << s;
+    // Esc closed the chart and did not end the program: the frame as before.
+    EXPECT_FALSE(frames[k + 2].isChart());
+    EXPECT_TRUE(frames[k + 2].cells == frames[k].cells) << s;
+    k += 2 + static_cast<std::size_t>(s - 1);  // the chart, the frame again, the Ups
+  }
+}
+
+TEST_F(ChartBrowse, ArrowsAndHjklMovePageKeysAndSignsZoomHomeGoesBack) {
+  press({character('C'),
+         scan::right,
+         character('l'),
+         scan::up,
+         character('k'),
+         scan::down,
+         character('j'),
+         scan::left,
+         character('h'),
+         scan::pageUp,
+         scan::right,
+         character('+'),
+         scan::right,
+         character('+'),
+         scan::right,
+         scan::pageDown,
+         character('-'),
+         scan::right,
+         scan::pageDown,
+         scan::pageDown,
+         scan::pageDown,
+         scan::pageDown,
+         scan::pageDown,
+         scan::right,
+         scan::home,
+         esc,
+         esc});
+  browse();
+  const std::vector<std::string> expected = {
+      "(1467,1234)", "(1471,1234)", "(1475,1234)", "(1475,1242)", "(1475,1250)", "(1475,1242)",
+      "(1475,1234)", "(1471,1234)", "(1467,1234)", "(1467,1234)", "(1469,1234)",  // 2 light years a
+                                                                                  // column
+      "(1469,1234)", "(1470,1234)",                                               // 1
+      "(1470,1234)", "(1471,1234)",                 // still 1: there is no step below
+      "(1471,1234)", "(1471,1234)", "(1475,1234)",  // back to 4
+      "(1475,1234)", "(1475,1234)", "(1475,1234)", "(1475,1234)", "(1475,1234)",
+      "(1539,1234)",  // 64, the widest, and no further
+      "(1467,1234)",  // Home: where it opened
+  };
+  EXPECT_EQ(positions(1), expected);
+  EXPECT_FALSE(frames.back().isChart());
+}
+
+TEST_F(ChartBrowse, EnterSelectsTheOwnPlanetOrShipUnderTheCursorInTheFrame) {
+  // From Ships: 20 columns east and 8 rows south is planet 41, planet record 3.
+  press({character('C')});
+  for (int k = 0; k < 20; ++k) press({scan::right});
+  for (int k = 0; k < 8; ++k) press({scan::down});
+  press({enter});
+  // Then Home in Planets, and from planet 17: Enter 8 light years north of it,
+  // on nothing own, does nothing; one column east of it are ships 12 and 120,
+  // records 1 and 10: the first in the status line's order is selected.
+  press({scan::home, character('C'), scan::up, enter, scan::down, scan::right, enter, esc});
+  browse();
+  ASSERT_EQ(frames.size(), 38u);
+  EXPECT_FALSE(frames[30].isChart());
+  EXPECT_EQ(frames[30].row(13).substr(2, 17), "ID:            41");
+  EXPECT_EQ(frames[32].lastRow().substr(0, 11), "(1462,1231)");
+  EXPECT_TRUE(frames[34].isChart());
+  EXPECT_EQ(frames[34].lastRow().substr(0, 11), "(1462,1239)");
+  EXPECT_FALSE(frames[37].isChart());
+  EXPECT_EQ(frames[37].row(13).substr(2, 17), "ID:            12");
+  EXPECT_EQ(frames[37].row(5).substr(1, 20), frames[0].row(5).substr(1, 20));  // Ships again
+}
+
+TEST_F(ChartBrowse, CloseKeysAndKeysThatDoNothingOnTheChart) {
+  // Each closes the chart and leaves the program running: Right then shows ship 2.
+  for (int close : {esc, character('C'), character('c'), character('q')}) {
+    press({character('C'), scan::end, character('S'), character('x'), close, scan::right,
+           scan::left});
+  }
+  press({esc});
+  browse();
+  for (std::size_t k = 0; k < 4; ++k) {
+    const std::size_t open = 1 + 7 * k;
+    EXPECT_EQ(positions(open),
+              std::vector<std::string>(4, "(1467,1234)"));  // End, S and x did nothing
+    EXPECT_EQ(frames[open + 5].row(13).substr(2, 17), "ID:            31");
+    EXPECT_EQ(frames[open + 6].row(13).substr(2, 17), "ID:            12");
+  }
+}
+
+TEST_F(ChartBrowse, FromTheStoragePageCActsAsTheNextKeyDoes) {
+  press({scan::down, scan::down, character('S'), character('C'), esc, esc});
+  browse();
+  ASSERT_EQ(frames.size(), 6u);
+  EXPECT_EQ(positions(4), std::vector<std::string>{"(1500,1200)"});
+  // The base's own page again, not its storage.
+  EXPECT_TRUE(frames[5].cells == frames[2].cells);
+  EXPECT_FALSE(frames[3].cells == frames[2].cells);
+}
+
+TEST_F(ChartBrowse, DrawnAtTheTerminalsSizeAgainAfterAResizeAtLeast80By25) {
+  sizes = {GridSize{80, 25}, GridSize{132, 43}, GridSize{132, 43}, GridSize{100, 30},
+           GridSize{70, 20}, GridSize{70, 20},  GridSize{132, 43}};
+  press({character('C'), scan::right, resized, resized, resized, esc, esc});
+  browse();
+  ASSERT_EQ(frames.size(), 7u);
+  EXPECT_EQ(frames[1].size, (GridSize{132, 43}));
+  EXPECT_EQ(frames[1].lastRow().substr(0, 11), "(1467,1234)");
+  EXPECT_EQ(frames[3].size, (GridSize{100, 30}));
+  EXPECT_EQ(frames[3].lastRow().substr(0, 11), "(1471,1234)");
+  // Too small: the chart asks for 80 x 25, and the terminal shows the size notice.
+  EXPECT_EQ(frames[4].size, (GridSize{80, 25}));
+  EXPECT_TRUE(frames[4].isChart());
+  EXPECT_EQ(frames[6].size, (GridSize{80, 25}));  // the frame keeps its 80 x 25
+  EXPECT_FALSE(frames[6].isChart());
+}
+
+}  // namespace
+}  // namespace quellmar
