@@ -1,17 +1,13 @@
-// The star chart's keys with a line on what each does, for the help page and the
-// manual: keys at most 11 characters, what they do at most 26.
+// The star chart's keys with a line on what each does, as the help page lists
+// them under their heading.
 #pragma once
 
-#include <string_view>
+#include "views/help_page.hpp"
 
 namespace quellmar {
 
-struct ChartKeyLine {
-  std::string_view keys;
-  std::string_view what;
-};
-
-inline constexpr ChartKeyLine chartKeyLines[] = {
+inline constexpr HelpLine chartKeyLines[] = {
+    {"Star chart", ""},
     {"C c", "the star chart, any page"},
     {"\x18\x19\x1B\x1A hjkl", "move the cursor a cell"},
     {"PgUp +", "zoom in"},

@@ -1,14 +1,16 @@
 #include "views/help_page.hpp"
 
+#include <array>
 #include <string>
 
+#include "views/chart_keys.hpp"
 #include "views/view_text.hpp"
 
 namespace quellmar {
 namespace {
 
 // A key list grows here; the page test checks that every line still fits.
-constexpr HelpLine lines[] = {
+constexpr HelpLine frameLines[] = {
     {"Summary frame", ""},
     {"\x18 \x19  k j", "the section above, below"},
     {"\x1B \x1A  h l", "the record before, after"},
@@ -25,6 +27,15 @@ constexpr HelpLine lines[] = {
     {"Backspace", "delete the last character"},
     {"Esc", "close it, find nothing"},
 };
+
+// The frame's lines, then those of the pages that keep their own lists.
+constexpr auto lines = [] {
+  std::array<HelpLine, std::size(frameLines) + std::size(chartKeyLines)> all{};
+  std::size_t n = 0;
+  for (const HelpLine& line : frameLines) all[n++] = line;
+  for (const HelpLine& line : chartKeyLines) all[n++] = line;
+  return all;
+}();
 
 constexpr int firstRow = 13;
 constexpr int lastRow = 24;

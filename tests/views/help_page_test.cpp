@@ -50,9 +50,10 @@ TEST(HelpPage, EveryLineOfTheKeyListIsShownInItsFields) {
 TEST(HelpPage, TheListNamesEveryKeyOfTheFrame) {
   std::string keys;
   for (const HelpLine& line : helpLines()) keys += std::string(line.keys) + " ";
-  for (const char* key : {"\x18", "\x19", "\x1B", "\x1A", "Home",   "End",   "PgUp",     "PgDn",
-                          "S",    "/",    "n",    "N",    "?",      "F1",    "Esc",      "q",
-                          "h",    "j",    "k",    "l",    "Ctrl-C", "Enter", "Backspace"}) {
+  for (const char* key :
+       {"\x18", "\x19", "\x1B",   "\x1A",  "Home",      "End", "PgUp", "PgDn", "S",
+        "/",    "n",    "N",      "?",     "F1",        "Esc", "q",    "h",    "j",
+        "k",    "l",    "Ctrl-C", "Enter", "Backspace", "C",   "c",    "+",    "-"}) {
     EXPECT_NE(keys.find(key), std::string::npos) << key;
   }
 }

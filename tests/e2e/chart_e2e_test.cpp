@@ -1,0 +1,128 @@
+// The star chart in the real binary in tmux on the demo game: opened from Ships,
+// moved, zoomed, Enter onto a planet, the frame back on the same record; the whole
+// width of a larger terminal; a resize while it is open.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/exit_harness.hpp"
+#include "rules/text.hpp"
+
+namespace quellmar {
+namespace {
+
+using namespace ::quellmar::testing;
+
+constexpr int statusColours = 15 + 16 * 2;  // white on green
+
+struct ChartBrowse : ::testing::Test {
+  ScratchDirectory game{writeDemoDirectory("quellmar-chart-e2e")};
+  TerminalSession session;
+
+  void start(int columns = 80, int rows = 25) {
+    SessionOptions options = wrappedRun(game.path, "turn1.rst");
+    options.columns = columns;
+    options.rows = rows;
+    ASSERT_TRUE(startSession(session, options));
+    ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
+    waitUntilSettled(session);
+  }
+  // Waits until the bottom row begins with the text.
+  CapturedScreen waitForStatus(const std::string& text, int row) {
+    return waitForScreen(session, [&](const CapturedScreen& screen) {
+      return cellsText(screen, 1, row, static_cast<int>(text.size())) == text;
+    });
+  }
+  std::string recordName() { return cellsText(captureScreen(session), 35, 7, 20); }
+};
+
+std::string demoPlanetName(std::uint16_t planet) {
+  const builder::DemoGame demo = builder::makeDemoGame();
+  return trimName(fieldText(demo.reference->planetNames[planet - 1])).str();
+}
+
+TEST_F(ChartBrowse, FromShipsMoveZoomEnterOnAPlanetAndBackToTheSameRecord) {
+  start();
+  sendKeys(session, {"C"});
+  CapturedScreen screen = waitForStatus("(1467,1234)  Brass Lantern (ID 12)", 25);
+  ASSERT_EQ(cellsText(screen, 1, 25, 11), "(1467,1234)") << captureText(session);
+  EXPECT_EQ(cellsText(screen, 40, 12, 1), "▲");  // the ship under the cursor, mid-map
+  EXPECT_EQ(attributeAt(screen, 80, 25), statusColours);
+  sendKeys(session, {"Right"});
+  screen = waitForStatus("(1471,1234)  4 LY, 1 turn at warp 7", 25);
+  EXPECT_EQ(cellsText(screen, 39, 12, 1), "▲") << captureText(session);
+  sendKeys(session, {"PageUp"});  // 2 light years a column: the ship two columns left
+  screen = waitForScreen(session,
+                         [](const CapturedScreen& s) { return cellsText(s, 38, 12, 1) == "▲"; });
+  EXPECT_EQ(cellsText(screen, 38, 12, 1), "▲") << captureText(session);
+  // Back to 4 light years, then 20 columns east and 8 rows south: planet 41.
+  std::vector<std::string> keys{"PageDown", "Home"};
+  for (int k = 0; k < 20; ++k) keys.push_back("Right");
+  for (int k = 0; k < 8; ++k) keys.push_back("Down");
+  sendKeys(session, keys);
+  const std::string planet = demoPlanetName(41);
+  waitForStatus("(1547,1170)  " + planet + " (41)", 25);
+  sendKeys(session, {"Enter"});
+  ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
+  waitUntilSettled(session);
+  EXPECT_EQ(recordName().substr(0, planet.size()), planet);
+  EXPECT_EQ(attributeAt(captureScreen(session), 2, 6), 15 + 16 * 4);  // Planets selected
+  // Opened again on that planet and closed with Esc: the same record.
+  sendKeys(session, {"c"});
+  waitForStatus("(1548,1172)  " + planet + " (41)", 25);
+  sendKeys(session, {"Escape"});
+  ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
+  waitUntilSettled(session);
+  EXPECT_EQ(recordName().substr(0, planet.size()), planet);
+  EXPECT_NE(captureText(session).find("ID:            41"), std::string::npos);
+  sendKeys(session, {"Escape"});
+  EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
+}
+
+TEST_F(ChartBrowse, ALargerTerminalIsUsedToItsLastColumnAndRow) {
+  start(132, 43);
+  sendKeys(session, {"C"});
+  const CapturedScreen screen = waitForStatus("(1467,1234)", 43);
+  ASSERT_EQ(cellsText(screen, 1, 43, 11), "(1467,1234)") << captureText(session);
+  EXPECT_EQ(attributeAt(screen, 132, 43), statusColours);
+  EXPECT_EQ(cellsText(screen, 66, 21, 1), "▲");  // the middle of 132 x 42 map cells
+  int beyondTheFrame = 0;                        // map glyphs right of column 80 and below row 25
+  for (int row = 1; row <= 42; ++row) {
+    for (int column = 1; column <= 132; ++column) {
+      if ((column > 80 || row > 25) && cellsText(screen, column, row, 1) != " ") ++beyondTheFrame;
+    }
+  }
+  EXPECT_GT(beyondTheFrame, 100) << captureText(session);
+  // Closed: the frame in the top-left corner, nothing of the chart left beside it.
+  sendKeys(session, {"q"});
+  const CapturedScreen frame = waitForScreen(
+      session, [](const CapturedScreen& s) { return cellsText(s, 2, 25, 10) == "[Esc] Exit"; });
+  for (int row = 1; row <= 43; ++row) {
+    const std::string right = cellsText(frame, 81, row, 52);
+    EXPECT_EQ(right, std::string(52, ' ')) << "row " << row;
+  }
+  sendKeys(session, {"Escape"});
+  EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
+}
+
+TEST_F(ChartBrowse, AResizeWhileOpenDrawsItAgainAtTheNewSize) {
+  start();
+  sendKeys(session, {"C"});
+  waitForStatus("(1467,1234)", 25);
+  resizeSession(session, 120, 40);
+  CapturedScreen screen = waitForStatus("(1467,1234)", 40);
+  EXPECT_EQ(attributeAt(screen, 120, 40), statusColours) << captureText(session);
+  EXPECT_EQ(cellsText(screen, 60, 20, 1), "▲");
+  resizeSession(session, 70, 20);
+  ASSERT_TRUE(waitForText(session, "needs a terminal of 80 x 25")) << captureText(session);
+  resizeSession(session, 80, 25);
+  screen = waitForStatus("(1467,1234)", 25);
+  EXPECT_EQ(cellsText(screen, 40, 12, 1), "▲") << captureText(session);
+  sendKeys(session, {"Escape"});
+  ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
+  sendKeys(session, {"Escape"});
+  EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
+}
+
+}  // namespace
+}  // namespace quellmar
