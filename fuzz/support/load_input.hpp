@@ -3,7 +3,7 @@
 // repeated to the block's length.
 #pragma once
 
-#include "shell/startup.hpp"
+#include "data/turn_loading.hpp"
 #include "support/program_input.hpp"
 
 namespace quellmar::fuzzing {

@@ -1,5 +1,6 @@
-// What a loader hands back when a file cannot be loaded. Nothing in data/ prints or
-// exits; the shell turns the error into its one report line and the exit code.
+// What a loader hands back when a file cannot be loaded. No loader prints or exits;
+// the programs turn the error into its one report line (error_report.hpp) and the
+// exit code.
 #pragma once
 
 #include <optional>

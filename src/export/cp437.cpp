@@ -1,6 +1,6 @@
 #include "export/cp437.hpp"
 
-#include "screen/code_page.hpp"
+#include "rules/code_page.hpp"
 
 namespace quellmar {
 

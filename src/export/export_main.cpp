@@ -2,23 +2,14 @@
 // writes it to standard output as JSON, or one section as CSV.
 #include <iostream>
 #include <ostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "data/error_report.hpp"
+#include "data/turn_arguments.hpp"
+#include "data/turn_loading.hpp"
 #include "export/export_command_line.hpp"
 #include "export/export_turn.hpp"
-#include "shell/command_line.hpp"
-#include "shell/startup.hpp"
-
-namespace {
-
-// Takes the viewer's start-up lines: standard output carries only the export.
-struct DiscardBuffer : std::streambuf {
-  int overflow(int c) override { return traits_type::not_eof(c); }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const quellmar::ExportRequest request =
@@ -35,12 +26,15 @@ int main(int argc, char** argv) {
     quellmar::printExportVersion(std::cout);
     return 0;
   }
-  DiscardBuffer discard;
-  std::ostream startupLines(&discard);
-  quellmar::StartupOutcome outcome =
-      quellmar::runStartup(request.viewerArguments, startupLines, std::cerr);
-  if (!outcome.turn) return outcome.exitCode;
-  const quellmar::LoadedTurn& turn = *outcome.turn;
+  // The turn's own arguments, checked as the viewer checks them.
+  const quellmar::CommandLine line = quellmar::parseCommandLine(request.viewerArguments);
+  if (line.action == quellmar::CommandLine::Action::fail) {
+    quellmar::fatalError(std::cerr, line.message);
+    return 1;
+  }
+  const quellmar::TurnLoad load = quellmar::loadTurn(line.settings);
+  if (load.error) return quellmar::reportLoadError(std::cerr, *load.error);
+  const quellmar::LoadedTurn& turn = *load.turn;
   quellmar::writeExport(std::cout, turn.result, turn.reference, turn.settings, request.format);
   std::cout.flush();
   if (!std::cout) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/code_page.hpp"
+#include "rules/code_page.hpp"
 #include "screen/terminal_backend.hpp"
 
 namespace quellmar::backend {

@@ -1,6 +1,4 @@
-// The rules are applied in a fixed order; every comparison is exact, so "IGNORE"
-// is a star chart name, and "-?", "--help", "-h" and "--version" are requests only
-// when they stand alone: a turn file named "--help" is opened as "./--help".
+// The viewer's plain lines before browsing: the banner, the version and the usage.
 #include "shell/command_line.hpp"
 
 #include <ostream>
@@ -8,35 +6,6 @@
 #include "data/program_flags.hpp"
 
 namespace quellmar {
-
-CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
-  CommandLine line;
-  if (arguments.size() == 1 && isUsageRequest(arguments[0])) {
-    line.action = CommandLine::Action::usage;
-    return line;
-  }
-  if (arguments.size() == 1 && isVersionRequest(arguments[0])) {
-    line.action = CommandLine::Action::version;
-    return line;
-  }
-  if (arguments.empty() || arguments.size() > 2) {
-    line.action = CommandLine::Action::fail;
-    line.message = arguments.empty() ? "missing parameter" : "too many parameters";
-    return line;
-  }
-  line.settings.rstFileName = arguments[0];
-  line.settings.useXyplan = true;
-  if (arguments.size() == 2 && arguments[1] == "ignore") {
-    line.settings.useXyplan = false;
-    line.settings.xyplanFileName.clear();
-  } else if (arguments.size() == 2) {
-    line.settings.xyplanFileName = arguments[1];
-    line.settings.xyplanTyped = true;
-  } else {
-    line.settings.xyplanFileName = "XYPLAN.DAT";
-  }
-  return line;
-}
 
 void printBanner(std::ostream& out) {
   out << '\n' << programVersion << "\n\n";
@@ -56,10 +25,6 @@ void printUsage(std::ostream& out) {
          "                 alternative starchart\n"
          "    ignore       do not use xyplan.dat file\n"
          "\n";
-}
-
-void fatalError(std::ostream& err, const std::string& message) {
-  err << "Error: " << message << '\n' << std::flush;
 }
 
 }  // namespace quellmar

@@ -53,12 +53,12 @@ int main(int argc, char** argv) {
   if (!outcome.turn) return outcome.exitCode;
 
   if (!standardStreamsAreTerminals()) {
-    std::cerr << "Error: browsing needs a terminal on standard input and output\n";
+    fatalError(std::cerr, "browsing needs a terminal on standard input and output");
     return 1;
   }
   std::string problem;
   if (!startTerminal(problem)) {
-    std::cerr << "Error: " << problem << '\n';
+    fatalError(std::cerr, problem);
     return 1;
   }
   const RunEnd end = browse(*outcome.turn);
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   printBanner(plainLines);
   stopTerminal(plainLines.str());
   if (end.exitCode == 255 && end.signalNumber == 0) std::cout << "^C\n" << std::flush;
-  if (!end.error.empty()) std::cerr << "Error: " << end.error << '\n';
+  if (!end.error.empty()) fatalError(std::cerr, end.error);
   if (end.signalNumber != 0) {
     std::signal(end.signalNumber, SIG_DFL);
     std::raise(end.signalNumber);

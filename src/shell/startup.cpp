@@ -4,32 +4,10 @@
 
 #include <ostream>
 
-#include "data/reference_loaders.hpp"
-#include "data/result_loader.hpp"
+#include "data/error_report.hpp"
 #include "shell/command_line.hpp"
 
 namespace quellmar {
-namespace {
-
-LoadStatus loadEverything(LoadedTurn& turn) {
-  const StartupSettings& settings = turn.settings;
-  ReferenceData& reference = turn.reference;
-  if (auto e = loadPlanetNames("PLANET.NM", reference)) return e;
-  if (settings.useXyplan) {
-    const NameMatch match =
-        settings.xyplanTyped ? NameMatch::exact : NameMatch::ignoreCaseWhenMissing;
-    if (auto e = loadStarChart(settings.xyplanFileName, reference, match)) return e;
-  }
-  if (auto e = loadHullSpecs("HULLSPEC.DAT", reference)) return e;
-  if (auto e = loadBeamSpecs("BEAMSPEC.DAT", reference)) return e;
-  if (auto e = loadTorpSpecs("TORPSPEC.DAT", reference)) return e;
-  if (auto e = loadEngineSpecs("ENGSPEC.DAT", reference)) return e;
-  if (auto e = loadTrueHulls("TRUEHULL.DAT", reference)) return e;
-  if (auto e = loadRaceNames("RACE.NM", reference)) return e;
-  return loadResultFile(settings.rstFileName, turn.result);
-}
-
-}  // namespace
 
 StartupOutcome runStartup(const std::vector<std::string>& arguments, std::ostream& out,
                           std::ostream& err) {
@@ -50,13 +28,9 @@ StartupOutcome runStartup(const std::vector<std::string>& arguments, std::ostrea
     fatalError(err, line.message);
     return {1, nullptr};
   }
-  auto turn = std::make_unique<LoadedTurn>();
-  turn->settings = std::move(line.settings);
-  if (auto error = loadEverything(*turn)) {
-    fatalError(err, loadErrorText(*error));
-    return {exitCodeOf(*error), nullptr};
-  }
-  return {0, std::move(turn)};
+  TurnLoad load = loadTurn(line.settings);
+  if (load.error) return {reportLoadError(err, *load.error), nullptr};
+  return {0, std::move(load.turn)};
 }
 
 }  // namespace quellmar

@@ -1,6 +1,7 @@
-// Start-up: banner, command line, the reference files and the turn file, in that
-// order. Plain lines go to `out`, "Error: " reports to `err`; nothing here takes
-// the terminal. A run that must end gives its exit code and no turn.
+// The viewer's start-up: the banner, the command line, then the turn loaded by the
+// one loader every program uses. Plain lines go to `out`, "Error: " reports to
+// `err`; nothing here takes the terminal. A run that must end gives its exit code
+// and no turn.
 #pragma once
 
 #include <iosfwd>
@@ -8,17 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "data/reference_data.hpp"
-#include "data/result_data.hpp"
-#include "data/startup_settings.hpp"
+#include "data/turn_loading.hpp"
 
 namespace quellmar {
-
-struct LoadedTurn {
-  StartupSettings settings;
-  ReferenceData reference;
-  ResultData result;
-};
 
 struct StartupOutcome {
   int exitCode = 0;

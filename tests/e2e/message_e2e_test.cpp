@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/code_page.hpp"
+#include "rules/code_page.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
 #include "support/terminal_session.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/code_page.hpp"
+#include "rules/code_page.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/startup.hpp"
 #include "shell/summary_frame.hpp"

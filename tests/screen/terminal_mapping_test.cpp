@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <set>
 
-#include "screen/code_page.hpp"
+#include "rules/code_page.hpp"
 #include "screen/colour_pairs.hpp"
 
 namespace quellmar {

@@ -1,4 +1,4 @@
-#include "screen/code_page.hpp"
+#include "rules/code_page.hpp"
 
 #include <array>
 #include <utility>
