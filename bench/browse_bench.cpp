@@ -14,7 +14,7 @@ using namespace quellmar;
 struct Browsing {
   builder::DemoGame game = builder::makeDemoGame();
   StartupSettings settings;
-  TextScreen screen;
+  TextScreen screen = browseScreen();  // as the program browses
   Keyboard keyboard;
   Browsing() {
     settings.useXyplan = false;  // no star chart searches: a pass, not a search

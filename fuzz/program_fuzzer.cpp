@@ -75,8 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::FuzzKeyboard keys{input.keys.first(std::min(input.keys.size(), keyLimit)),
                              (input.flags & fuzzing::keysWaitingFlag) != 0};
   const Keyboard keyboard = keys.keyboard();
-  auto screen = std::make_unique<TextScreen>();
-  screen->controlsAsGlyphs = true;  // as the program browses
+  auto screen = std::make_unique<TextScreen>(browseScreen());
   const ViewContext view{turn->result, turn->reference, turn->settings, *screen};
   drawSummaryFrame(view);
   const auto frame = std::make_unique<TextPage>(screen->page);

@@ -135,6 +135,12 @@ std::uint16_t lastRecordOf(const ViewContext& view, int sectionNumber) {
   return std::max<std::uint16_t>(count != nullptr ? view.result.*count : scorePageCount, 1);
 }
 
+TextScreen browseScreen() {
+  TextScreen screen;
+  screen.controlsAsGlyphs = true;
+  return screen;
+}
+
 void drawBrowsePass(const ViewContext& view, BrowseState& state, const BrowsePages& pages,
                     const KeyWaiting& keyWaiting) {
   std::uint16_t& record = currentRecord(state);

@@ -21,6 +21,11 @@ struct BrowsePages {
 // The pages of the program.
 const BrowsePages& programPages();
 
+// The page model as the program browses in it, for the program, the fuzzer and the
+// tests alike: every text comes from a file or is plain, so the bytes 7, 8, 10 and
+// 13 show as their glyphs instead of being obeyed.
+TextScreen browseScreen();
+
 // The section's last record (at least 1); the loop brings the record number down
 // to it before each pass, so that End shows the last record.
 std::uint16_t lastRecordOf(const ViewContext& view, int sectionNumber);

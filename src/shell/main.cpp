@@ -25,8 +25,7 @@ struct RunEnd {
 };
 
 RunEnd browse(LoadedTurn& turn) {
-  TextScreen screen;
-  screen.controlsAsGlyphs = true;  // names and messages come from other players' files
+  TextScreen screen = browseScreen();
   const ScreenSnapshot userScreen = saveScreen(screen);
   const Keyboard keyboard = terminalKeyboard();
   const ViewContext view{turn.result, turn.reference, turn.settings, screen};

@@ -70,7 +70,7 @@ std::string differences(const CapturedScreen& shown, const TextScreen& expected)
 // The screen the binary should show after one browse pass with no key waiting.
 struct ExpectedPages {
   std::unique_ptr<LoadedTurn> turn;
-  TextScreen screen;
+  TextScreen screen = browseScreen();  // as the program browses
   Keyboard keyboard;
   BrowseState state;
 

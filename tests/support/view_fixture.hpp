@@ -24,7 +24,7 @@ struct ViewFixture {
   std::unique_ptr<ResultData> result = std::make_unique<ResultData>();
   std::unique_ptr<ReferenceData> reference = std::make_unique<ReferenceData>();
   StartupSettings settings;
-  TextScreen screen;
+  TextScreen screen = browseScreen();  // as the program browses
   ScriptedKeyboard keys;
   Keyboard keyboard = keys.keyboard();
 
