@@ -1,87 +1,42 @@
 // Bytes the real binary writes to a terminal: the first full paint, and what one
-// Right key and one Down key cost on the demo game. The binary runs in a pseudo-
-// terminal of 80 x 25; a key's bytes are counted until the output goes quiet.
+// Right key and one Down key cost on the demo game, and one Right key in Ships on
+// a turn filled to every capacity, beside the cells that key changes in the page
+// model. The binary runs in a pseudo-terminal of 80 x 25; a key's bytes are
+// counted until the output goes quiet.
 #include <benchmark/benchmark.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "turn_builder/demo_game.hpp"
-#include "turn_builder/reference_files.hpp"
+#include "pty_program.hpp"
+#include "shell/browse_loop.hpp"
+#include "shell/summary_frame.hpp"
 
 namespace {
 
 using namespace quellmar;
+using bench::readUntilQuiet;
 
-constexpr int quietMs = 150;  // no output for this long: the key is done
-
-struct Browser {
-  pid_t pid = -1;
-  int fd = -1;
-};
+const builder::DemoGame& fullGame() {
+  static const builder::DemoGame game = builder::makeFullGame();
+  return game;
+}
 
 std::string demoDirectory() {
-  static const std::string directory = [] {
-    char pattern[] = "/tmp/quellmar-bench-XXXXXX";
-    const std::string path = mkdtemp(pattern);
-    const builder::DemoGame game = builder::makeDemoGame();
-    builder::writeGameDirectory(path, *game.result, *game.reference, game.layout);
-    return path;
-  }();
+  static const std::string directory = bench::writtenDirectory(builder::makeDemoGame());
   return directory;
 }
 
-std::size_t readUntilQuiet(int fd) {
-  std::size_t total = 0;
-  char buffer[8192];
-  pollfd ready{fd, POLLIN, 0};
-  while (poll(&ready, 1, quietMs) > 0) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got <= 0) break;
-    total += static_cast<std::size_t>(got);
-  }
-  return total;
-}
-
-Browser startBrowser() {
-  Browser browser;
-  winsize size{};
-  size.ws_col = 80;
-  size.ws_row = 25;
-  const std::string directory = demoDirectory();
-  browser.pid = forkpty(&browser.fd, nullptr, nullptr, &size);
-  if (browser.pid == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LANG", "C.UTF-8", 1);
-    if (chdir(directory.c_str()) != 0) _exit(127);
-    execl(QUELLMAR_BINARY, QUELLMAR_BINARY, "turn1.rst", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return browser;
-}
-
-void stopBrowser(Browser& browser) {
-  [[maybe_unused]] auto written = write(browser.fd, "\x1b", 1);
-  readUntilQuiet(browser.fd);
-  int status = 0;
-  if (waitpid(browser.pid, &status, WNOHANG) == 0) {
-    kill(browser.pid, SIGKILL);
-    waitpid(browser.pid, &status, 0);
-  }
-  close(browser.fd);
+std::string fullDirectory() {
+  static const std::string directory = bench::writtenDirectory(fullGame());
+  return directory;
 }
 
 // Each iteration presses the key once; `keys` is the key as xterm sends it in
 // keypad mode.
-void measureKey(benchmark::State& state, std::string_view keys) {
-  Browser browser = startBrowser();
+void measureKey(benchmark::State& state, std::string_view keys,
+                const std::string& directory = demoDirectory()) {
+  bench::PtyProgram browser = bench::startInPty(QUELLMAR_BINARY, directory);
   const std::size_t firstPaint = readUntilQuiet(browser.fd);
   std::size_t bytes = 0;
   std::size_t presses = 0;
@@ -90,7 +45,7 @@ void measureKey(benchmark::State& state, std::string_view keys) {
     bytes += readUntilQuiet(browser.fd);
     ++presses;
   }
-  stopBrowser(browser);
+  bench::stopInPty(browser);
   state.counters["bytes_per_key"] = presses == 0 ? 0.0 : static_cast<double>(bytes) / presses;
   state.counters["full_paint_bytes"] = static_cast<double>(firstPaint);
 }
@@ -106,5 +61,37 @@ void BM_TerminalBytesDownKey(benchmark::State& state) {
   measureKey(state, "\x1bOB");
 }
 BENCHMARK(BM_TerminalBytesDownKey)->Iterations(6)->Unit(benchmark::kMillisecond);
+
+// The cells of the page model that differ after each of `presses` Right keys in
+// Ships, from the first ship on, as the program draws them (with the star chart).
+double changedCellsPerRightKey(int presses) {
+  const builder::DemoGame& game = fullGame();
+  StartupSettings settings;
+  settings.useXyplan = true;
+  TextScreen screen = browseScreen();
+  const ViewContext view{*game.result, *game.reference, settings, screen};
+  const KeyWaiting noKey = [] { return false; };
+  drawSummaryFrame(view);
+  BrowseState state;
+  drawBrowsePass(view, state, programPages(), noKey);
+  long changed = 0;
+  for (int k = 0; k < presses; ++k) {
+    const TextPage before = screen.page;
+    ++currentRecord(state);
+    drawBrowsePass(view, state, programPages(), noKey);
+    for (std::size_t cell = 0; cell < before.size(); ++cell)
+      changed += before[cell] != screen.page[cell];
+  }
+  return static_cast<double>(changed) / presses;
+}
+
+// The goal: at most 200 bytes for the key and 5 bytes for each cell it changes.
+void BM_TerminalBytesRightKeyFullTurn(benchmark::State& state) {
+  measureKey(state, "\x1bOC", fullDirectory());
+  const double cells = changedCellsPerRightKey(static_cast<int>(state.iterations()));
+  state.counters["changed_cells_per_key"] = cells;
+  state.counters["bytes_per_changed_cell"] = state.counters["bytes_per_key"] / cells;
+}
+BENCHMARK(BM_TerminalBytesRightKeyFullTurn)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

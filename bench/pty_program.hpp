@@ -1,0 +1,90 @@
+// Running a program in an 80 x 25 pseudo-terminal (TERM=xterm-256color, a UTF-8
+// locale) for the benchmarks that measure the real binary: what it writes, and
+// what it keeps resident.
+#pragma once
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "turn_builder/demo_game.hpp"
+#include "turn_builder/reference_files.hpp"
+
+namespace quellmar::bench {
+
+inline constexpr int quietMs = 150;  // no output for this long: the program is done
+
+struct PtyProgram {
+  pid_t pid = -1;
+  int fd = -1;
+};
+
+// A game directory under /tmp, removed when the benchmark program ends.
+inline std::string writtenDirectory(const builder::DemoGame& game) {
+  char pattern[] = "/tmp/quellmar-bench-XXXXXX";
+  const std::string path = mkdtemp(pattern);
+  builder::writeGameDirectory(path, *game.result, *game.reference, game.layout);
+  static std::vector<std::string> written;
+  written.push_back(path);
+  static const bool cleanUp = [] {
+    std::atexit([] {
+      for (const std::string& directory : written) std::filesystem::remove_all(directory);
+    });
+    return true;
+  }();
+  (void)cleanUp;
+  return path;
+}
+
+// Everything the program writes until it goes quiet; the byte count.
+inline std::size_t readUntilQuiet(int fd) {
+  std::size_t total = 0;
+  char buffer[8192];
+  pollfd ready{fd, POLLIN, 0};
+  while (poll(&ready, 1, quietMs) > 0) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got <= 0) break;
+    total += static_cast<std::size_t>(got);
+  }
+  return total;
+}
+
+// `program` with `argument` (none when empty), run in `directory`.
+inline PtyProgram startInPty(const char* program, const std::string& directory,
+                             const char* argument = "turn1.rst") {
+  PtyProgram started;
+  winsize size{};
+  size.ws_col = 80;
+  size.ws_row = 25;
+  started.pid = forkpty(&started.fd, nullptr, nullptr, &size);
+  if (started.pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LANG", "C.UTF-8", 1);
+    if (chdir(directory.c_str()) != 0) _exit(127);
+    execl(program, program, argument, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return started;
+}
+
+// Esc, then whatever it takes to end it.
+inline void stopInPty(PtyProgram& started) {
+  [[maybe_unused]] auto written = write(started.fd, "\x1b", 1);
+  readUntilQuiet(started.fd);
+  int status = 0;
+  if (waitpid(started.pid, &status, WNOHANG) == 0) {
+    kill(started.pid, SIGKILL);
+    waitpid(started.pid, &status, 0);
+  }
+  close(started.fd);
+}
+
+}  // namespace quellmar::bench
