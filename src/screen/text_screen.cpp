@@ -196,16 +196,4 @@ bool cursorHidden(const TextScreen& screen) {
   return screen.cursorStart > screen.cursorEnd;
 }
 
-std::string screenText(const TextScreen& screen, int column, int row, int length) {
-  std::string text;
-  for (int c = column; c < column + length && onPage(c, row); ++c) {
-    text.push_back(static_cast<char>(cellAt(screen, c, row).character));
-  }
-  return text;
-}
-
-std::string screenRow(const TextScreen& screen, int row) {
-  return screenText(screen, 1, row, screenColumns);
-}
-
 }  // namespace quellmar

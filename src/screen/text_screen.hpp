@@ -90,9 +90,4 @@ void hideCursor(TextScreen& screen);
 void showCursor(TextScreen& screen);
 bool cursorHidden(const TextScreen& screen);
 
-// Reading the page back: `length` characters of a row from a column, cut at the
-// row's end; for tests, the fuzzer and the export of a screen.
-std::string screenText(const TextScreen& screen, int column, int row, int length);
-std::string screenRow(const TextScreen& screen, int row);
-
 }  // namespace quellmar

@@ -7,6 +7,7 @@
 
 #include "data/reference_lookup.hpp"
 #include "rules/message_text.hpp"
+#include "screen/colours.hpp"
 #include "shell/chart_page.hpp"
 #include "shell/find_pages.hpp"
 #include "views/view_text.hpp"
@@ -153,14 +154,16 @@ void drawBrowsePass(const ViewContext& view, BrowseState& state, const BrowsePag
     return;
   }
   TextScreen& screen = view.screen;
-  for (int s = 1; s <= sectionCount; ++s) paintBar(screen, 2, s + 4, 20, 2, 0);
-  paintBar(screen, 2, state.currentSection + 4, 20, 15, 4);
-  putText(screen, std::string(20, ' '), 35, 7, 2, 0);
+  for (int s = 1; s <= sectionCount; ++s) {
+    paintBar(screen, 2, s + 4, 20, colour::green, colour::black);
+  }
+  paintBar(screen, 2, state.currentSection + 4, 20, colour::white, colour::red);
+  putText(screen, std::string(20, ' '), 35, 7, colour::green, colour::black);
   // To the row's end, not only the views' 33 columns: a point value of eight digits
   // or more runs past column 77, and its tail must not stay under the next record.
-  putText(screen, std::string(36, ' '), 45, 25, 15, 2);
+  putText(screen, std::string(36, ' '), 45, 25, colour::white, colour::green);
   // The find prompt and its answer take the whole row: give it back to the frame.
-  putText(screen, " [Esc] Exit" + std::string(33, ' '), 1, 25, 15, 2);
+  putText(screen, " [Esc] Exit" + std::string(33, ' '), 1, 25, colour::white, colour::green);
   hideCursor(screen);
   clearWindow(screen);
   pages.sections[static_cast<std::size_t>(state.currentSection - 1)].draw(view, state, keyWaiting);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/colours.hpp"
 #include "shell/find_keys.hpp"
 #include "views/find_prompt.hpp"
 #include "views/help_page.hpp"
@@ -45,8 +46,8 @@ KeyAnswer closeAndPass(const ViewContext&, BrowseState&, Key) {
 
 // The help is no record: the section's name box and point values give way to it.
 void drawHelp(const ViewContext& view, const BrowseState&, const KeyWaiting&) {
-  putText(view.screen, std::string(20, ' '), 35, 7, 2, 0);
-  putText(view.screen, std::string(36, ' '), 45, 25, 15, 2);
+  putText(view.screen, std::string(20, ' '), 35, 7, colour::green, colour::black);
+  putText(view.screen, std::string(36, ' '), 45, 25, colour::white, colour::green);
   drawHelpPage(view.screen);
 }
 

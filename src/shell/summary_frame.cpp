@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "rules/text.hpp"
+#include "screen/colours.hpp"
 #include "shell/section_cursor.hpp"
 
 namespace quellmar {
@@ -58,26 +59,26 @@ void writeMenu(const ViewContext& view) {
 }
 
 void putKeyHelp(TextScreen& screen) {
-  putText(screen, std::string{'[', arrowUp, ']'}, 43, 6, 15, 0);
+  putText(screen, std::string{'[', arrowUp, ']'}, 43, 6, colour::white, colour::black);
   const std::string row7 = std::string("[Pos1] [") + arrowLeft + "] [" + std::string(20, ' ') +
                            "] [" + arrowRight + "] [End]";
-  putText(screen, row7, 23, 7, 15, 0);
-  putText(screen, std::string{'[', arrowDown, ']'}, 43, 8, 15, 0);
-  putText(screen, "[Esc] Exit", 2, 25, 15, 2);
+  putText(screen, row7, 23, 7, colour::white, colour::black);
+  putText(screen, std::string{'[', arrowDown, ']'}, 43, 8, colour::white, colour::black);
+  putText(screen, "[Esc] Exit", 2, 25, colour::white, colour::green);
 }
 
 }  // namespace
 
 void drawSummaryFrame(const ViewContext& view) {
   TextScreen& screen = view.screen;
-  setForeground(screen, 15);
-  setBackground(screen, 2);
+  setForeground(screen, colour::white);
+  setBackground(screen, colour::green);
   clearWindow(screen);
   setWindow(screen, 1, 1, 80, 15);
   writeCentredLine(screen, "- Quellmar 1.0 -");
   setWindow(screen, 1, 2, 80, 24);
-  setForeground(screen, 2);
-  setBackground(screen, 0);
+  setForeground(screen, colour::green);
+  setBackground(screen, colour::black);
   clearWindow(screen);
   writeLine(screen);
   writePlayerLine(view);

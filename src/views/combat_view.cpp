@@ -31,17 +31,15 @@ BoundedText ownerLine(const ReferenceData& ref, std::uint16_t owner, bool planet
 
 BoundedText beamLine(const ReferenceData& ref, const CombatSide& side) {
   if (side.beamCount == 0) return "Beam Weapons:  none";
-  const BeamSpec* beam = findBeam(ref, side.beamType);
   return BoundedText("Beam Weapons:  ") + wordText(side.beamCount) + " " +
-         nameOrMarker(beam != nullptr ? &beam->name : nullptr, side.beamType);
+         beamName(ref, side.beamType);
 }
 
 BoundedText armamentLine(const ReferenceData& ref, const CombatSide& side) {
   if (side.fighterBays != 0) return BoundedText("Fighter Bays:  ") + wordText(side.fighterBays);
   if (side.launcherCount == 0) return "Torpedo Tubes: none";
-  const TorpSpec* torpedo = findTorpedo(ref, side.torpedoType);
   return BoundedText("Torpedo Tubes: ") + wordText(side.launcherCount) + " " +
-         nameOrMarker(torpedo != nullptr ? &torpedo->name : nullptr, side.torpedoType);
+         torpedoName(ref, side.torpedoType);
 }
 
 BoundedText ammunitionLine(const CombatSide& side) {

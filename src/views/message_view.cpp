@@ -14,7 +14,7 @@ namespace {
 constexpr int boxLeft = 19;
 constexpr int boxRight = 62;
 constexpr int lastViewRow = 24;
-constexpr int frameColour = 7;
+constexpr int frameColour = colour::lightGrey;
 
 const std::string topBorder = "\xDA" + std::string(42, '\xC4') + "\xBF";
 const std::string bottomBorder = "\xC0" + std::string(42, '\xC4') + "\xD9";

@@ -22,8 +22,7 @@ void writeLeftColumn(TextScreen& screen, const ReferenceData& ref, const ShipRec
   writeLine(screen);
 
   writeText(screen, "Hull:          ");
-  const HullSpec* hull = findHull(ref, ship.hullType);
-  writeText(screen, nameOrMarker(hull != nullptr ? &hull->name : nullptr, ship.hullType));
+  writeText(screen, hullName(ref, ship.hullType));
   writeLine(screen);
 
   writeText(screen, "Friendly Code: ");
@@ -46,8 +45,7 @@ void writeLeftColumn(TextScreen& screen, const ReferenceData& ref, const ShipRec
     writeText(screen, "Beam Weapons:     ");
     writeNumber(screen, ship.beamCount);
     writeText(screen, " ");
-    const BeamSpec* beam = findBeam(ref, ship.beamType);
-    writeText(screen, nameOrMarker(beam != nullptr ? &beam->name : nullptr, ship.beamType));
+    writeText(screen, beamName(ref, ship.beamType));
   }
   writeLine(screen);
 
@@ -58,9 +56,7 @@ void writeLeftColumn(TextScreen& screen, const ReferenceData& ref, const ShipRec
     writeText(screen, "Torpedo Launcher: ");
     writeNumber(screen, ship.launcherCount);
     writeText(screen, " ");
-    const TorpSpec* torpedo = findTorpedo(ref, ship.torpedoType);
-    writeText(screen,
-              nameOrMarker(torpedo != nullptr ? &torpedo->name : nullptr, ship.torpedoType));
+    writeText(screen, torpedoName(ref, ship.torpedoType));
   } else {
     writeText(screen, "Torpedo Launcher: none");
   }

@@ -25,12 +25,6 @@ void checkSeparator(TextScreen& screen, StorageLayout& layout) {
   layout.rowAtSeparator = layout.row;
 }
 
-// The name field of a table entry found by a checked lookup, or the marker.
-template <typename Entry>
-BoundedText nameOf(const Entry* entry, std::uint32_t key) {
-  return nameOrMarker(entry != nullptr ? &entry->name : nullptr, key);
-}
-
 // One entry per stocked element i (1-based): the count, a blank and name(i).
 template <std::size_t N, typename Name>
 void placeList(TextScreen& screen, StorageLayout& layout,
@@ -76,17 +70,17 @@ void showStorageView(const ViewContext& view, std::uint16_t recordNumber) {
   StorageLayout layout;
   placeList(screen, layout, base.hullStorage, [&](std::uint32_t slot) {
     const std::uint16_t hull = slots != nullptr ? (*slots)[slot - 1] : 0;
-    return nameOf(findHull(ref, hull), hull);
+    return hullName(ref, hull);
   });
   checkSeparator(screen, layout);
   placeList(screen, layout, base.engineStorage,
-            [&](std::uint32_t type) { return nameOf(findEngine(ref, type), type); });
+            [&](std::uint32_t type) { return engineName(ref, type); });
   checkSeparator(screen, layout);
   placeList(screen, layout, base.beamStorage,
-            [&](std::uint32_t type) { return nameOf(findBeam(ref, type), type); });
+            [&](std::uint32_t type) { return beamName(ref, type); });
   checkSeparator(screen, layout);
   placeList(screen, layout, base.torpedoStorage,
-            [&](std::uint32_t type) { return nameOf(findTorpedo(ref, type), type); });
+            [&](std::uint32_t type) { return torpedoName(ref, type); });
   setWindow(screen, 3, 13, 78, 24);
 }
 

@@ -24,8 +24,7 @@ void writeTargetLines(TextScreen& screen, const ViewContext& view, const TargetR
   writeLine(screen);
 
   writeText(screen, "Hull:  ");
-  const HullSpec* hull = findHull(view.reference, target.hullType);
-  writeText(screen, nameOrMarker(hull != nullptr ? &hull->name : nullptr, target.hullType));
+  writeText(screen, hullName(view.reference, target.hullType));
   writeLine(screen);
   writeLine(screen);
 

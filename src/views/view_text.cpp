@@ -15,6 +15,28 @@ BoundedText planetNameOrMarker(const ReferenceData& ref, std::uint32_t planetId)
   return nameOrMarker(findPlanetName(ref, planetId), planetId);
 }
 
+namespace {
+
+template <typename Entry>
+BoundedText nameOf(const Entry* entry, std::uint32_t key) {
+  return nameOrMarker(entry != nullptr ? &entry->name : nullptr, key);
+}
+
+}  // namespace
+
+BoundedText hullName(const ReferenceData& ref, std::uint32_t hullType) {
+  return nameOf(findHull(ref, hullType), hullType);
+}
+BoundedText engineName(const ReferenceData& ref, std::uint32_t engineType) {
+  return nameOf(findEngine(ref, engineType), engineType);
+}
+BoundedText beamName(const ReferenceData& ref, std::uint32_t beamType) {
+  return nameOf(findBeam(ref, beamType), beamType);
+}
+BoundedText torpedoName(const ReferenceData& ref, std::uint32_t torpedoType) {
+  return nameOf(findTorpedo(ref, torpedoType), torpedoType);
+}
+
 void writeRecordName(TextScreen& screen, std::string_view name) {
   putText(screen, name, 35, 7, colour::green, colour::black);
 }

@@ -1,5 +1,5 @@
 // Small pieces several pages write the same way: the record's name in the box of
-// the summary frame, the two point values on the bottom row, the colours by name.
+// the summary frame, the two point values on the bottom row.
 #pragma once
 
 #include <cstdint>
@@ -7,22 +7,10 @@
 
 #include "data/reference_data.hpp"
 #include "rules/bounded_text.hpp"
+#include "screen/colours.hpp"
 #include "screen/text_screen.hpp"
 
 namespace quellmar {
-
-namespace colour {
-inline constexpr int black = 0;
-inline constexpr int blue = 1;
-inline constexpr int green = 2;
-inline constexpr int cyan = 3;
-inline constexpr int red = 4;
-inline constexpr int lightGrey = 7;
-inline constexpr int lightGreen = 10;
-inline constexpr int lightCyan = 11;
-inline constexpr int lightRed = 12;
-inline constexpr int white = 15;
-}  // namespace colour
 
 // True when a section of `count` records has the record `recordNumber` (from 1).
 // The browse loop brings the number down before a page draws; a page draws
@@ -31,6 +19,13 @@ bool hasRecord(std::uint16_t recordNumber, std::uint16_t count);
 
 // The 20 characters of the planet's name as stored, or the marker.
 BoundedText planetNameOrMarker(const ReferenceData& ref, std::uint32_t planetId);
+
+// A part's name as its table stores it, or, for a type outside the table, the
+// marker: "?" and the type.
+BoundedText hullName(const ReferenceData& ref, std::uint32_t hullType);
+BoundedText engineName(const ReferenceData& ref, std::uint32_t engineType);
+BoundedText beamName(const ReferenceData& ref, std::uint32_t beamType);
+BoundedText torpedoName(const ReferenceData& ref, std::uint32_t torpedoType);
 
 // At screen column 35, row 7, green on black.
 void writeRecordName(TextScreen& screen, std::string_view name);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen/text_screen.hpp"
+#include "support/screen_reading.hpp"
 
 namespace quellmar {
 namespace {

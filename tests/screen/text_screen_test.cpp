@@ -1,4 +1,5 @@
 #include "screen/text_screen.hpp"
+#include "support/screen_reading.hpp"
 
 #include <gtest/gtest.h>
 

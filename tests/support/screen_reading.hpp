@@ -5,6 +5,14 @@
 
 #include "screen/text_screen.hpp"
 
+namespace quellmar {
+
+// `length` characters of a row from a column, cut at the row's end; a whole row.
+std::string screenText(const TextScreen& screen, int column, int row, int length);
+std::string screenRow(const TextScreen& screen, int row);
+
+}  // namespace quellmar
+
 namespace quellmar::testing {
 
 // The attribute of each cell of a run, as foreground + 16 x background.

@@ -10,6 +10,7 @@
 #include "data/startup_settings.hpp"
 #include "screen/text_screen.hpp"
 #include "shell/browse_loop.hpp"
+#include "support/screen_reading.hpp"
 #include "support/scripted_keyboard.hpp"
 #include "views/view_context.hpp"
 

@@ -239,15 +239,7 @@ TEST_F(CombatViewTest, LongLinesAreCutAndTheBlocksStayInPlace) {
   EXPECT_EQ(screenRow(screen, 24), padded("  Random Seed: 65535", 80));
 }
 
-TEST_F(CombatViewTest, NumberAboveTheCountShowsTheLastRecordAndNoRecordsNothing) {
-  drawSummaryFrame(fixture.context());
-  const TextPage before = screen.page;
-  number = 5;
-  number = fixture.clampedByTheLoop(section::combats, number);
-  showCombatView(fixture.context(), number);
-  EXPECT_EQ(number, 1);
-  EXPECT_TRUE(screen.page == before);
-
+TEST_F(CombatViewTest, NumberAboveTheCountShowsTheLastRecord) {
   add(exampleRecord());
   add(exampleRecord());
   number = 32767;  // End

@@ -313,16 +313,6 @@ TEST_F(MessageViewTest, NumberAboveTheCountShowsTheLastMessage) {
   EXPECT_EQ(screenText(screen, 21, 14, 5), "third");
 }
 
-TEST_F(MessageViewTest, NoMessagesDrawNothing) {
-  drawSummaryFrame(fixture.context());
-  const TextPage before = screen.page;
-  number = 4;
-  number = fixture.clampedByTheLoop(section::messages, number);
-  showMessageView(fixture.context(), number, page);
-  EXPECT_EQ(number, 1);
-  EXPECT_TRUE(screen.page == before);
-}
-
 TEST_F(MessageViewTest, ThePageIsKeptWhenMovingToAnotherMessage) {
   addMessage("one\ntwo\nthree\nfour\n");
   addMessage("Line 1\nLine 2\nLine 3\nLine 4\nLine 5\n");

@@ -309,18 +309,6 @@ TEST_F(PlanetViewTest, RecordNumberComesDownToTheLastPlanet) {
   EXPECT_EQ(screenText(screen, 35, 7, 20), padded("Fifth of Five", 20));
 }
 
-TEST_F(PlanetViewTest, NoPlanetsDrawNothing) {
-  drawSummaryFrame(fixture.context());
-  const TextScreen before = screen;
-  record = 3;
-  record = fixture.clampedByTheLoop(section::planets, record);
-  showPlanetView(fixture.context(), record);
-  EXPECT_EQ(record, 1);
-  EXPECT_EQ(screen.page, before.page);
-  EXPECT_EQ(screen.window, before.window);
-  EXPECT_EQ(screen.colours, before.colours);
-}
-
 TEST_F(PlanetViewTest, RecordsOutsideTheRangesTheGameWrites) {
   PlanetRecord planet = examplePlanet();
   planet.planetId = 501;

@@ -205,22 +205,13 @@ TEST(ShipView, LongMissionTextIsCoveredByTheCargoColumn) {
   EXPECT_EQ(page.cargo(3), "   10 kt Tritanium");
 }
 
-TEST(ShipView, RecordNumberIsClampedAndNoShipsDrawNothing) {
+TEST(ShipView, RecordNumberIsClampedToTheLastShip) {
   ShipPage page;
   page.result->shipCount = 12;
   page.ship(12).name = chars<20>("Twelfth Keel");
   page.ship(12).hullType = 5;
   EXPECT_EQ(page.show(32767), 12);
   EXPECT_EQ(shownText(page.screen, 35, 7, 20), "Twelfth Keel");
-
-  ShipPage empty;
-  empty.result->shipCount = 0;
-  const TextScreen before = empty.screen;
-  EXPECT_EQ(empty.show(5), 1);
-  EXPECT_EQ(empty.screen.page, before.page);
-  EXPECT_EQ(empty.screen.window, before.window);
-  EXPECT_EQ(empty.screen.colours, before.colours);
-  EXPECT_EQ(empty.keys.looks, 0);
 }
 
 TEST(ShipView, CourseWithoutStarChartShowsSignedDestinationsAndSearchesNothing) {

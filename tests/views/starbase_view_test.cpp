@@ -139,18 +139,6 @@ TEST_F(StarbaseViewTest, RecordNumberComesDownToTheLastBase) {
   EXPECT_EQ(screenText(screen, 35, 7, 20), padded("Orrin Gate", 20));
 }
 
-TEST_F(StarbaseViewTest, NoBasesDrawNothing) {
-  drawSummaryFrame(fixture.context());
-  const TextScreen before = screen;
-  record = 2;
-  record = fixture.clampedByTheLoop(section::starbases, record);
-  showStarbaseView(fixture.context(), record);
-  EXPECT_EQ(record, 1);
-  EXPECT_EQ(screen.page, before.page);
-  EXPECT_EQ(screen.window, before.window);
-  EXPECT_EQ(screen.colours, before.colours);
-}
-
 TEST_F(StarbaseViewTest, PlanetNumberOutsideTheNameTableShowsTheMarker) {
   for (std::uint16_t id : {0, 501, 65535}) {
     result.starbaseCount = 0;

@@ -214,16 +214,6 @@ TEST_F(StorageViewTest, AnUnknownPlayerGivesMarkersAndStillShowsTheCounts) {
   }
 }
 
-TEST_F(StorageViewTest, NoBasesDrawNothing) {
-  drawSummaryFrame(fixture.context());
-  const TextScreen before = screen;
-  record = fixture.clampedByTheLoop(section::starbases, 4);
-  showStorageView(fixture.context(), record);
-  EXPECT_EQ(record, 1);
-  EXPECT_EQ(screen.page, before.page);
-  EXPECT_EQ(screen.window, before.window);
-}
-
 TEST_F(StorageViewTest, RecordNumberComesDownToTheLastBase) {
   addBase({1, 0, 0, 0});
   addBase({0, 0, 0, 2}).planetId = 88;

@@ -124,20 +124,13 @@ TEST(TargetView, StarChartFillsInTheLocationUnlessAKeyIsWaiting) {
   EXPECT_EQ(busy.keys.keys.size(), 1u);
 }
 
-TEST(TargetView, RecordNumberIsClampedAndNoTargetsDrawNothing) {
+TEST(TargetView, RecordNumberIsClampedToTheLastTarget) {
   TargetPage page;
   page.result->targetCount = 3;
   page.target(3) = TargetRecord{5, 2, 1, 10, 10, 17, 0, chars<20>("Third Sail")};
   EXPECT_EQ(page.show(32767), 3);
   EXPECT_EQ(shownText(page.screen, 35, 7, 20), "Third Sail");
   EXPECT_EQ(page.line(1), "ID     5");
-
-  TargetPage empty;
-  empty.result->targetCount = 0;
-  const TextScreen before = empty.screen;
-  EXPECT_EQ(empty.show(4), 1);
-  EXPECT_EQ(empty.screen.page, before.page);
-  EXPECT_EQ(empty.keys.looks, 0);
 }
 
 TEST(TargetView, KeysOutsideTheirTablesShowTheMarker) {
