@@ -40,7 +40,7 @@ void drawAnswer(const ViewContext& view, const BrowseState& state, const KeyWait
   drawNotFound(view.screen, state.lastFind);
 }
 
-KeyAnswer closeAndPass(const ViewContext&, BrowseState&, Key) {
+KeyAnswer closeAndPassTheKey(const ViewContext&, BrowseState&, Key) {
   return KeyAnswer::closePassed;
 }
 
@@ -51,7 +51,7 @@ void drawHelp(const ViewContext& view, const BrowseState&, const KeyWaiting&) {
   drawHelpPage(view.screen);
 }
 
-KeyAnswer closeOnAnyKey(const ViewContext&, BrowseState&, Key) {
+KeyAnswer closeUsingTheKey(const ViewContext&, BrowseState&, Key) {
   return KeyAnswer::close;
 }
 
@@ -63,12 +63,12 @@ const Page& findPromptPage() {
 }
 
 const Page& notFoundPage() {
-  static const Page page{drawAnswer, nullptr, closeAndPass};
+  static const Page page{drawAnswer, nullptr, closeAndPassTheKey};
   return page;
 }
 
 const Page& helpPage() {
-  static const Page page{drawHelp, nullptr, closeOnAnyKey};
+  static const Page page{drawHelp, nullptr, closeUsingTheKey};
   return page;
 }
 
