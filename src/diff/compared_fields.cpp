@@ -31,7 +31,7 @@ FieldValue listedValue(const Record& record, const DiffContext&) {
     return number;
   } else if constexpr (std::is_same_v<typename Member::value_type, char>) {
     if (field.info.form == FieldForm::trimmed)
-      return utf8FromCp437(trimName(fieldText(member)).view());
+      return utf8FromCp437(trimmedName(std::string_view(member.data(), member.size())));
     return utf8FromCp437(std::string_view(member.data(), member.size()));
   } else {
     return std::vector<std::uint16_t>(member.begin(), member.end());

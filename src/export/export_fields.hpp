@@ -37,7 +37,7 @@ std::string wholeText(const std::array<char, N>& field) {
 
 template <std::size_t N>
 std::string trimmedText(const std::array<char, N>& field) {
-  return utf8Text(trimName(fieldText(field)));
+  return utf8FromCp437(trimmedName(std::string_view(field.data(), N)));
 }
 
 // The name an entry found by a checked lookup holds, or null for a key that

@@ -2,6 +2,7 @@
 // Characters are code page 437 bytes held in chars.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,9 @@ class BoundedText {
   BoundedText(const char* text) : BoundedText(std::string_view(text)) {}
 
   BoundedText& append(std::string_view text) {
-    for (char c : text) append(c);
+    const std::size_t count = std::min(text.size(), capacity - length_);
+    std::copy_n(text.data(), count, chars_.data() + length_);
+    length_ = static_cast<std::uint8_t>(length_ + count);
     return *this;
   }
   BoundedText& append(char c) {

@@ -43,7 +43,8 @@ BoundedText locationText(const ReferenceData& ref, std::int32_t px, std::int32_t
   BoundedText text("(");
   text.append(std::to_string(px)).append(',').append(std::to_string(py)).append("), ");
   if (nearest.planet == 0) return text.append("no planet near");
-  const BoundedText name = trimName(fieldText(ref.planetNames[nearest.planet - 1]));
+  const PlanetName& field = ref.planetNames[nearest.planet - 1];
+  const std::string_view name = trimmedName(std::string_view(field.data(), field.size()));
   if (nearest.squaredDistance == 0) return text.append("at ").append(name);
   if (nearest.squaredDistance <= 9) return text.append("near ").append(name);
   return text.append(std::to_string(std::lround(nearest.distance)))

@@ -29,8 +29,6 @@ NearestPlanet nearestPlanet(const ReferenceData& ref, const StarChartIndex& inde
       best = squared;
       nearest.planet = n;
       nearest.squaredDistance = squared;
-      nearest.distance =
-          chartDistance(static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy));
     }
   };
   // A planet whose x alone lies farther than the best found cannot be nearer, nor
@@ -45,6 +43,12 @@ NearestPlanet nearestPlanet(const ReferenceData& ref, const StarChartIndex& inde
   for (auto right = first; right != index.byX.end() && !farInX(*right); ++right) consider(*right);
   for (auto left = first; left != index.byX.begin() && !farInX(*(left - 1)); --left)
     consider(*(left - 1));
+  // The root once, for the planet found, from the same whole differences.
+  if (nearest.planet != 0) {
+    const StarChartEntry& entry = ref.starChart[nearest.planet - 1];
+    nearest.distance = chartDistance(static_cast<std::int32_t>(std::int64_t{entry.x} - px),
+                                     static_cast<std::int32_t>(std::int64_t{entry.y} - py));
+  }
   return nearest;
 }
 

@@ -41,6 +41,7 @@ TEST(StarChartIndex, FindsWhatThePlainScanFinds) {
       const NearestPlanet indexed = nearestPlanet(*ref, index, x, y);
       ASSERT_EQ(indexed.planet, plain.planet) << chart << ": " << x << "," << y;
       ASSERT_EQ(indexed.squaredDistance, plain.squaredDistance) << chart << ": " << x << "," << y;
+      ASSERT_EQ(indexed.distance, plain.distance) << chart << ": " << x << "," << y;
     }
   }
 }
