@@ -81,7 +81,7 @@ _quellmar_export() {
   local cur=${COMP_WORDS[COMP_CWORD]} previous=${COMP_WORDS[COMP_CWORD - 1]}
   COMPREPLY=()
   if [[ $previous == --csv ]]; then
-    _quellmar_words "$cur" ships planets starbases targets scores
+    _quellmar_words "$cur" ships planets starbases targets messages combat scores
     return 0
   fi
 

@@ -10,11 +10,13 @@ namespace quellmar {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, ExportFormat>, 5> csvSections = {{
+constexpr std::array<std::pair<std::string_view, ExportFormat>, 7> csvSections = {{
     {"ships", ExportFormat::shipsCsv},
     {"planets", ExportFormat::planetsCsv},
     {"starbases", ExportFormat::starbasesCsv},
     {"targets", ExportFormat::targetsCsv},
+    {"messages", ExportFormat::messagesCsv},
+    {"combat", ExportFormat::combatCsv},
     {"scores", ExportFormat::scoresCsv},
 }};
 
@@ -71,7 +73,7 @@ void printExportUsage(std::ostream& out) {
          "    ignore         do not use xyplan.dat file\n"
          "    --csv SECTION  write one section as CSV instead of the whole turn\n"
          "                   as JSON; SECTION is ships, planets, starbases,\n"
-         "                   targets or scores\n"
+         "                   targets, messages, combat or scores\n"
          "\n"
          "The reference files are read from the current directory. The output goes\n"
          "to standard output; no file is written.\n";

@@ -10,7 +10,16 @@
 
 namespace quellmar {
 
-enum class ExportFormat { json, shipsCsv, planetsCsv, starbasesCsv, targetsCsv, scoresCsv };
+enum class ExportFormat {
+  json,
+  shipsCsv,
+  planetsCsv,
+  starbasesCsv,
+  targetsCsv,
+  messagesCsv,
+  combatCsv,
+  scoresCsv
+};
 
 struct ExportRequest {
   bool usage = false;

@@ -4,16 +4,39 @@
 
 namespace quellmar {
 
-void writeMessage(JsonSink& sink, const ExportContext&, const MessageEntry& message) {
+namespace {
+
+std::vector<std::string> messageLines(const MessageEntry& message) {
   std::vector<std::string> lines = decodeMessageLines(storedMessageText(message));
   // What follows the last line end is a line only when it holds something: a text
   // that ends with a line end, as most do, has no empty line after it.
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  for (std::string& line : lines) line = utf8FromCp437(line);
+  return lines;
+}
+
+}  // namespace
+
+void writeMessage(JsonSink& sink, const ExportContext&, const MessageEntry& message) {
   openObject(sink, {});
   putListedFields(sink, message);
   openList(sink, "lines");
-  for (const std::string& line : lines) putText(sink, {}, utf8FromCp437(line));
+  for (const std::string& line : messageLines(message)) putText(sink, {}, line);
   closeList(sink);
+  closeObject(sink);
+}
+
+void writeMessageRow(CsvSink& sink, const ExportContext&, const MessageEntry& message,
+                     std::size_t number) {
+  openObject(sink, {});
+  putNumber(sink, "number", static_cast<std::int64_t>(number));
+  putListedFields(sink, message);
+  std::string text;
+  for (const std::string& line : messageLines(message)) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  putText(sink, "lines", text);
   closeObject(sink);
 }
 

@@ -114,6 +114,12 @@ void writePlanet(Sink& sink, const ExportContext& turn, const PlanetRecord& plan
     }
   }
   putNumbers(sink, "starbases", starbases.data(), starbases.size());
+  // Its place on the star chart, to map the planets: null after "ignore", and for a
+  // planet number the chart has no entry for.
+  const StarChartEntry* place =
+      turn.settings.useXyplan ? findStarChartEntry(ref, planet.planetId) : nullptr;
+  putNumber(sink, "x", place != nullptr ? std::optional<std::int64_t>(place->x) : std::nullopt);
+  putNumber(sink, "y", place != nullptr ? std::optional<std::int64_t>(place->y) : std::nullopt);
   closeObject(sink);
 }
 

@@ -52,21 +52,32 @@ void writeTurn(JsonSink& sink, const ExportContext& turn) {
 }
 
 // The header comes from a blank record, so an empty section still has its columns.
-template <typename Record, std::size_t N, typename Write>
-void writeCsvSection(std::ostream& out, const ExportContext& turn,
-                     const std::array<Record, N>& records, std::size_t count, Write write) {
+// writeRow(sink, turn, record, number) writes record `number` (from 1; 0 for the
+// blank one).
+template <typename Record, std::size_t N, typename WriteRow>
+void writeCsvRows(std::ostream& out, const ExportContext& turn,
+                  const std::array<Record, N>& records, std::size_t count, WriteRow writeRow) {
   CsvSink sink;
   sink.collectHeader = true;
-  write(sink, turn, Record{});
+  writeRow(sink, turn, Record{}, 0);
   std::string text;
   appendCsvRow(text, sink.header);
   sink.collectHeader = false;
   for (std::size_t i = 0; i < count && i < N; ++i) {
     sink.cells.clear();
-    write(sink, turn, records[i]);
+    writeRow(sink, turn, records[i], i + 1);
     appendCsvRow(text, sink.cells);
   }
   out << text;
+}
+
+template <typename Record, std::size_t N, typename Write>
+void writeCsvSection(std::ostream& out, const ExportContext& turn,
+                     const std::array<Record, N>& records, std::size_t count, Write write) {
+  writeCsvRows(out, turn, records, count,
+               [&](CsvSink& sink, const ExportContext& context, const Record& record, std::size_t) {
+                 write(sink, context, record);
+               });
 }
 
 void writeScoresCsv(std::ostream& out, const ExportContext& turn) {
@@ -106,6 +117,10 @@ void writeExport(std::ostream& out, const ResultData& result, const ReferenceDat
     case ExportFormat::targetsCsv:
       return writeCsvSection(out, turn, result.targetRecords, result.targetCount,
                              writeTarget<CsvSink>);
+    case ExportFormat::messagesCsv:
+      return writeCsvRows(out, turn, result.messageEntries, result.messageCount, writeMessageRow);
+    case ExportFormat::combatCsv:
+      return writeCsvRows(out, turn, result.combatRecords, result.combatCount, writeCombatRow);
     case ExportFormat::scoresCsv:
       return writeScoresCsv(out, turn);
   }

@@ -27,6 +27,8 @@ TEST(ExportCommandLine, SeparatesTheFormatFromTheViewersArguments) {
        ExportFormat::targetsCsv,
        {"turn.rst", "ignore"}},
       {{"turn.rst", "--csv", "scores"}, ExportFormat::scoresCsv, {"turn.rst"}},
+      {{"turn.rst", "--csv", "messages"}, ExportFormat::messagesCsv, {"turn.rst"}},
+      {{"--csv", "combat", "turn.rst"}, ExportFormat::combatCsv, {"turn.rst"}},
       // Counting the parameters is left to the viewer's own rules.
       {{}, ExportFormat::json, {}},
       {{"a", "b", "c"}, ExportFormat::json, {"a", "b", "c"}},
@@ -74,7 +76,7 @@ TEST(ExportCommandLine, UsageAndVersionOnlyForTheirWordsAlone) {
 TEST(ExportCommandLine, RefusesABadCsvRequest) {
   const std::pair<Arguments, std::string> cases[] = {
       {{"turn.rst", "--csv"}, "missing section after --csv"},
-      {{"turn.rst", "--csv", "messages"}, "unknown section: messages"},
+      {{"turn.rst", "--csv", "message"}, "unknown section: message"},
       {{"turn.rst", "--csv", "Ships"}, "unknown section: Ships"},
       {{"turn.rst", "--csv", "\x1b[2Jx\ty"}, "unknown section: [2Jxy"},
       {{"turn.rst", "--csv", "ships", "--csv", "planets"}, "too many parameters"},

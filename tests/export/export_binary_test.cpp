@@ -246,7 +246,7 @@ TEST(ExportFailures, OwnOptionsReportedBeforeAnyFileIsRead) {
   GameDirectory dir;  // empty: no reference file at all
   const std::pair<const char*, const char*> cases[] = {
       {"turn1.rst --csv", "Error: missing section after --csv\n"},
-      {"turn1.rst --csv combat", "Error: unknown section: combat\n"},
+      {"turn1.rst --csv vcrs", "Error: unknown section: vcrs\n"},
   };
   for (const auto& [arguments, report] : cases) {
     const ProgramRun run = runExport(dir, arguments);
