@@ -1,6 +1,7 @@
 #include "diff/diff_command_line.hpp"
 
 #include "data/program_flags.hpp"
+#include "data/turn_arguments.hpp"
 
 namespace quellmar {
 
@@ -31,13 +32,12 @@ DiffRequest parseDiffCommandLine(const std::vector<std::string>& arguments) {
     return request;
   }
   request.oldFileName = files[0];
-  request.settings.rstFileName = files[1];
-  if (files.size() == 3 && files[2] == "ignore") {
-    request.settings.useXyplan = false;
-    request.settings.xyplanFileName.clear();
-  } else if (files.size() == 3) {
-    request.settings.xyplanFileName = files[2];
-    request.settings.xyplanTyped = true;
+  // The new turn and the star chart as every program takes a turn's arguments;
+  // two of them are never a request for the usage or the version.
+  if (files.size() == 3) {
+    request.settings = parseCommandLine({files[1], files[2]}).settings;
+  } else {
+    request.settings.rstFileName = files[1];
   }
   return request;
 }
