@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "screen/code_page.hpp"
+#include "rules/code_page.hpp"
 #include "screen/display.hpp"
 #include "screen/text_screen.hpp"
 #include "shell/browse_loop.hpp"
