@@ -68,14 +68,18 @@ Resident measure(const char* program, const std::string& directory, const char* 
   return resident;
 }
 
-// The goal: the viewer at most 1 MiB (1024 KiB) above the bare program.
+// The goal: the viewer at most 1 MiB (1024 KiB) above the bare program. Pages
+// that the kernel maps in ahead make a run's figure vary by some 100 KiB; each
+// program's least of the runs is taken.
 void BM_PeakResidentFullTurn(benchmark::State& state) {
   const std::string directory = bench::writtenDirectory(builder::makeFullGame());
   Resident viewer;
   Resident bare;
   for (auto _ : state) {
-    viewer = measure(QUELLMAR_BINARY, directory, "turn1.rst");
-    bare = measure(QUELLMAR_BARE_CURSES, directory, nullptr);
+    const Resident viewerNow = measure(QUELLMAR_BINARY, directory, "turn1.rst");
+    const Resident bareNow = measure(QUELLMAR_BARE_CURSES, directory, nullptr);
+    if (viewer.peakKib == 0 || viewerNow.peakKib < viewer.peakKib) viewer = viewerNow;
+    if (bare.peakKib == 0 || bareNow.peakKib < bare.peakKib) bare = bareNow;
   }
   state.counters["viewer_peak_kib"] = viewer.peakKib;
   state.counters["bare_curses_peak_kib"] = bare.peakKib;
@@ -85,6 +89,6 @@ void BM_PeakResidentFullTurn(benchmark::State& state) {
         viewer.kibByPart[part] - bare.kibByPart[part];
   }
 }
-BENCHMARK(BM_PeakResidentFullTurn)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakResidentFullTurn)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

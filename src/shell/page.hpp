@@ -1,7 +1,9 @@
 // A page of the viewer: it draws itself into the page model and answers the keys
 // the browse loop gives it. The seven sections of the frame are pages, and so is
-// every page opened over them (the starbases' storage). Pages are plain tables
-// of functions; the state they show lives in `BrowseState`.
+// every page opened over them: the starbases' storage (program_pages.cpp), the
+// find prompt, its answer and the help page (find_pages.cpp) and the star chart
+// on the whole terminal (chart_page.cpp). Pages are plain tables of functions;
+// the state they show lives in `BrowseState`.
 //
 // The loop is the only place that reads keys. A page never waits for one: it is
 // drawn, the loop presents the result, reads one key and hands it to the open
@@ -10,17 +12,17 @@
 // `keyWaiting` it is given, and leaves the rest undrawn for the next key.
 //
 // Adding a page:
-// - A page over the view window, opened by a key and closed by the next (a help
+// - A page over the view window, opened by a key and closed by the next (the help
 //   page): a `Page` whose `draw` writes into the view window after the section
 //   has been drawn, and whose `answer` returns `closePassed` (the key then acts
 //   as usual, as the storage page does) or `close` (the key is used up). Open it
 //   from a key of the loop's table by setting `state.openPage`.
-// - A prompt on the status row 25 that takes typed characters (a find prompt):
+// - A prompt on the status row 25 that takes typed characters (the find prompt):
 //   keep the typed text in a member of `BrowseState`; `answer` adds a character
 //   and returns `handled`, returns `close` on Esc or Enter after acting, and
 //   `passed` for a key it has no use for; `draw` writes row 25 and may show the
 //   cursor there.
-// - A page on the whole terminal at its size (a star chart): set `drawWhole`.
+// - A page on the whole terminal at its size (the star chart): set `drawWhole`.
 //   The loop then sizes `state.wholeTerminal` to the terminal, calls `drawWhole`
 //   instead of drawing the frame, and presents that grid instead of the page
 //   model. `state.terminalSize` is the terminal's size; after a resize the loop
