@@ -42,11 +42,34 @@ struct ChartCell {
   friend bool operator==(const ChartCell&, const ChartCell&) = default;
 };
 
-std::int32_t columnWidth(int zoomStep);  // light years; the step is kept within 0 to 6
-std::int32_t rowHeight(int zoomStep);
+// Every step is a power of two, 2^step light years a column, so a cell offset is
+// a shift; an arithmetic shift rounds towards minus infinity, which keeps the
+// cells left of and above the cursor as wide as those right of and below it.
+// These are inline: drawing asks them for every object on the map.
+constexpr bool zoomStepsArePowersOfTwo() {
+  for (std::size_t step = 0; step < chartZoomSteps.size(); ++step) {
+    if (chartZoomSteps[step] != std::int32_t{1} << step) return false;
+  }
+  return true;
+}
+static_assert(zoomStepsArePowersOfTwo());
+
+inline int keptZoomStep(int zoomStep) {
+  return zoomStep < 0 ? 0 : zoomStep > widestZoomStep ? widestZoomStep : zoomStep;
+}
+
+// Light years; the step is kept within 0 to 6.
+inline std::int32_t columnWidth(int zoomStep) {
+  return std::int32_t{1} << keptZoomStep(zoomStep);
+}
+inline std::int32_t rowHeight(int zoomStep) {
+  return 2 * columnWidth(zoomStep);
+}
 
 // The cursor's cell: the middle of the map area.
-ChartCell cursorCell(int columns, int rows);
+inline ChartCell cursorCell(int columns, int rows) {
+  return ChartCell{(columns + 1) / 2, (rows + 1) / 2};
+}
 
 // How many cells right and down of the cursor's cell the point lies (negative:
 // left, up), without bounds. The cursor's cell covers x from the cursor's x minus
@@ -56,11 +79,58 @@ struct CellOffset {
   std::int64_t rows = 0;
   friend bool operator==(const CellOffset&, const CellOffset&) = default;
 };
-CellOffset cellOffset(const ChartView& view, ChartPoint point);
+inline CellOffset cellOffset(const ChartView& view, ChartPoint point) {
+  const int step = keptZoomStep(view.zoomStep);
+  const std::int64_t halfWidth = columnWidth(step) / 2;  // 0 at one light year a column
+  const std::int64_t dx = std::int64_t{point.x} - view.cursor.x;
+  const std::int64_t dy = std::int64_t{view.cursor.y} - point.y;  // rows count down, y grows up
+  return CellOffset{(dx + halfWidth) >> step, (dy + columnWidth(step)) >> (step + 1)};
+}
 
 // The map cell the point falls in, or nothing when it lies off the map.
-std::optional<ChartCell> cellOf(const ChartView& view, ChartPoint point);
-bool inCursorCell(const ChartView& view, ChartPoint point);
+inline std::optional<ChartCell> cellOf(const ChartView& view, ChartPoint point) {
+  const ChartCell middle = cursorCell(view.columns, view.rows);
+  const CellOffset offset = cellOffset(view, point);
+  const std::int64_t column = middle.column + offset.columns;
+  const std::int64_t row = middle.row + offset.rows;
+  if (column < 1 || column > view.columns || row < 1 || row > view.rows) return std::nullopt;
+  return ChartCell{static_cast<int>(column), static_cast<int>(row)};
+}
+
+inline bool inCursorCell(const ChartView& view, ChartPoint point) {
+  return cellOffset(view, point) == CellOffset{};
+}
+
+// cellOf for many points, with everything that does not depend on the point
+// worked out once: the game coordinates of the map's left and top edges.
+struct ChartProjection {
+  std::int64_t left = 0;
+  std::int64_t top = 0;
+  int step = 0;
+  int columns = 0;
+  int rows = 0;
+};
+inline ChartProjection projectionOf(const ChartView& view) {
+  const int step = keptZoomStep(view.zoomStep);
+  const ChartCell middle = cursorCell(view.columns, view.rows);
+  const std::int64_t width = columnWidth(step);
+  return ChartProjection{view.cursor.x - width / 2 - (std::int64_t{middle.column - 1} << step),
+                         view.cursor.y + width + (std::int64_t{middle.row - 1} << (step + 1)), step,
+                         view.columns, view.rows};
+}
+// The same cell as cellOf, its column and row counted from 0 and its index row
+// by row; an index of -1 off the map.
+struct ProjectedCell {
+  std::int64_t index = -1;
+  int column = 0;
+  int row = 0;
+};
+inline ProjectedCell projectedCell(const ChartProjection& map, ChartPoint point) {
+  const std::int64_t column = (point.x - map.left) >> map.step;
+  const std::int64_t row = (map.top - point.y) >> (map.step + 1);
+  if (column < 0 || column >= map.columns || row < 0 || row >= map.rows) return {};
+  return {row * map.columns + column, static_cast<int>(column), static_cast<int>(row)};
+}
 
 // The cursor moved by whole cells: right and up add, in light years of the zoom
 // step; kept within the game's coordinates.

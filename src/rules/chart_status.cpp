@@ -35,6 +35,21 @@ std::string objectText(const ChartObject& object, const ResultData& result,
   return "?" + number;
 }
 
+// The cursor's cell as a box of game coordinates, for testing many points.
+struct CursorBox {
+  std::int64_t left, right, bottom, top;  // x from left below right, y above bottom up to top
+  explicit CursorBox(const ChartView& view) {
+    const std::int64_t width = columnWidth(view.zoomStep);
+    left = view.cursor.x - width / 2;
+    right = left + width;
+    bottom = view.cursor.y - width;
+    top = view.cursor.y + width;
+  }
+  bool holds(ChartPoint point) const {
+    return point.x >= left && point.x < right && point.y > bottom && point.y <= top;
+  }
+};
+
 }  // namespace
 
 std::string chartStatusText(const ChartView& view, const ChartObjects& objects,
@@ -44,8 +59,9 @@ std::string chartStatusText(const ChartView& view, const ChartObjects& objects,
       "(" + std::to_string(view.cursor.x) + "," + std::to_string(view.cursor.y) + ")";
   if (!objects.starChartLoaded) text += std::string("  ") + noStarChartText;
   const char* separator = "  ";
+  const CursorBox box(view);
   for (const ChartObject& object : objects.items) {
-    if (!inCursorCell(view, object.point)) continue;
+    if (!box.holds(object.point)) continue;
     text += separator + objectText(object, result, reference);
     separator = "; ";
   }
@@ -57,8 +73,9 @@ std::string chartStatusText(const ChartView& view, const ChartObjects& objects,
 }
 
 std::optional<ChartSelection> chartSelection(const ChartView& view, const ChartObjects& objects) {
+  const CursorBox box(view);
   for (const ChartObject& object : objects.items) {
-    if (!inCursorCell(view, object.point)) continue;
+    if (!box.holds(object.point)) continue;
     if (object.kind == ChartObjectKind::ownShip) return ChartSelection{true, object.number};
     if (object.planetRecord != 0) return ChartSelection{false, object.planetRecord};
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "data/reference_lookup.hpp"
@@ -23,7 +24,15 @@ inline constexpr std::uint8_t course = 0xFA;    // middle dot
 inline constexpr std::uint8_t cursor = 0xC5;    // cross
 }  // namespace glyph
 
-enum Taken : std::uint8_t { free = 0, byObject, byCourse, byLabel };
+// What a map cell holds, for the labels: the low two bits say what, an object's
+// cell also keeps its kind, and a planet's cell whether its name was tried.
+enum Taken : std::uint8_t { free = 0, byObject = 1, byCourse = 2, byLabel = 3 };
+constexpr std::uint8_t whatMask = 3;
+constexpr std::uint8_t nameTried = 0x80;
+
+constexpr std::uint8_t takenByObject(ChartObjectKind kind) {
+  return static_cast<std::uint8_t>(byObject | static_cast<std::uint8_t>(kind) << 2);
+}
 
 constexpr std::uint8_t mapAttribute = attributeOf(colour::lightGrey, colour::black);
 constexpr std::uint8_t statusAttribute = attributeOf(colour::white, colour::green);
@@ -34,20 +43,18 @@ struct Look {
   std::uint8_t labelForeground;
 };
 
+// By kind, in the order of ChartObjectKind.
+constexpr Look looks[] = {
+    {glyph::planet, colour::lightGrey, colour::lightGrey},   // planet
+    {glyph::planet, colour::lightGreen, colour::green},      // own planet
+    {glyph::starbase, colour::lightGreen, colour::green},    // own starbase planet
+    {glyph::target, colour::lightRed, colour::lightRed},     // target
+    {glyph::ownShip, colour::lightCyan, colour::lightCyan},  // own ship
+};
+static_assert(std::size(looks) == static_cast<std::size_t>(ChartObjectKind::ownShip) + 1);
+
 Look lookOf(ChartObjectKind kind) {
-  switch (kind) {
-    case ChartObjectKind::planet:
-      return {glyph::planet, colour::lightGrey, colour::lightGrey};
-    case ChartObjectKind::ownPlanet:
-      return {glyph::planet, colour::lightGreen, colour::green};
-    case ChartObjectKind::ownStarbasePlanet:
-      return {glyph::starbase, colour::lightGreen, colour::green};
-    case ChartObjectKind::target:
-      return {glyph::target, colour::lightRed, colour::lightRed};
-    case ChartObjectKind::ownShip:
-      return {glyph::ownShip, colour::lightCyan, colour::lightCyan};
-  }
-  return {'?', colour::white, colour::white};
+  return looks[static_cast<std::size_t>(kind)];
 }
 
 bool isPlanet(ChartObjectKind kind) {
@@ -55,14 +62,24 @@ bool isPlanet(ChartObjectKind kind) {
          kind == ChartObjectKind::ownStarbasePlanet;
 }
 
-// The name as the chart shows it: trailing blanks and everything from a NUL on
+// A name as the chart shows it: trailing blanks and everything from a NUL on
 // left out, every other byte a glyph.
-std::string_view planetLabel(const ReferenceData& reference, std::uint16_t planet) {
-  if (planet < 1 || planet > planetNameCount) return {};
-  std::string_view name(reference.planetNames[planet - 1].data(), std::tuple_size_v<PlanetName>);
-  name = name.substr(0, name.find('\0'));
-  const std::size_t last = name.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view{} : name.substr(0, last + 1);
+std::size_t shownNameLength(const PlanetName& name) {
+  std::size_t shown = 0;
+  for (std::size_t k = 0; k < name.size() && name[k] != '\0'; ++k) {
+    if (name[k] != ' ') shown = k + 1;
+  }
+  return shown;
+}
+
+// One cell, then copies of what is filled already, doubling: a few block copies
+// instead of a loop over every cell.
+void fillCells(Cell* cells, std::size_t count, Cell blank) {
+  if (count == 0) return;
+  cells[0] = blank;
+  for (std::size_t filled = 1; filled < count; filled *= 2) {
+    std::memcpy(cells + filled, cells, std::min(filled, count - filled) * sizeof(Cell));
+  }
 }
 
 struct Map {
@@ -77,21 +94,18 @@ struct Map {
   Cell& cell(int column, int row) const { return gridCell(grid, column, row); }
 };
 
+// In drawing order, so that each cell ends up showing the object that wins it.
 void placeObjects(const Map& map, const ChartView& view, const ChartObjects& objects) {
+  const ChartProjection projection = projectionOf(view);
+  Cell* const cells = map.grid.cells.data();
+  std::uint8_t* const taken = map.scratch.taken.data();
   for (const std::uint16_t k : objects.drawOrder) {
-    const auto cell = cellOf(view, objects.items[k].point);
-    const std::int32_t at =
-        cell ? static_cast<std::int32_t>(map.index(cell->column, cell->row)) : -1;
-    map.scratch.objectCell[k] = at;
-    if (at >= 0) map.scratch.winner[static_cast<std::size_t>(at)] = k;
-  }
-  for (const std::uint16_t k : objects.drawOrder) {
-    const std::int32_t at = map.scratch.objectCell[k];
-    if (at < 0 || map.scratch.winner[static_cast<std::size_t>(at)] != k) continue;
-    const Look look = lookOf(objects.items[k].kind);
-    map.grid.cells[static_cast<std::size_t>(at)] =
-        Cell{look.character, attributeOf(look.foreground, colour::black)};
-    map.scratch.taken[static_cast<std::size_t>(at)] = byObject;
+    const ChartObject& object = objects.items[k];
+    const ProjectedCell cell = projectedCell(projection, object.point);
+    if (cell.index < 0) continue;
+    const Look look = lookOf(object.kind);
+    cells[cell.index] = Cell{look.character, attributeOf(look.foreground, colour::black)};
+    taken[cell.index] = takenByObject(object.kind);
   }
 }
 
@@ -133,7 +147,7 @@ bool freeRun(const Map& map, int row, int first, int last) {
 // never another object or label, so a name never seems to belong to another.
 bool clearBeside(const Map& map, int column, int row) {
   if (column < 1 || column > map.columns) return true;
-  const std::uint8_t taken = map.scratch.taken[map.index(column, row)];
+  const std::uint8_t taken = map.scratch.taken[map.index(column, row)] & whatMask;
   return taken == free || taken == byCourse;
 }
 
@@ -161,24 +175,30 @@ void placeLabel(const Map& map, int column, int row, std::string_view name,
   }
 }
 
-// The most important planets are labelled first: the reverse of the drawing order.
-void placeLabels(const Map& map, const ChartObjects& objects, const ReferenceData& reference) {
+// The most important planets are named first: the reverse of the drawing order,
+// in which the first planet met in a cell is the one drawn there.
+void placeLabels(const Map& map, const ChartView& view, const StarChartState& state,
+                 const ReferenceData& reference) {
+  const ChartObjects& objects = state.objects;
+  const ChartProjection projection = projectionOf(view);
   for (auto k = objects.drawOrder.rbegin(); k != objects.drawOrder.rend(); ++k) {
     const ChartObject& object = objects.items[*k];
-    const std::int32_t at = map.scratch.objectCell[*k];
-    if (!isPlanet(object.kind) || at < 0 ||
-        map.scratch.winner[static_cast<std::size_t>(at)] != *k) {
-      continue;
-    }
-    placeLabel(map, at % map.columns + 1, at / map.columns + 1,
-               planetLabel(reference, object.number), lookOf(object.kind).labelForeground);
+    if (!isPlanet(object.kind)) continue;
+    const ProjectedCell cell = projectedCell(projection, object.point);
+    if (cell.index < 0) continue;
+    std::uint8_t& taken = map.scratch.taken[static_cast<std::size_t>(cell.index)];
+    if (taken != takenByObject(object.kind)) continue;  // another wins the cell, or named
+    taken |= nameTried;
+    const std::string_view name(reference.planetNames[object.number - 1].data(),
+                                state.labelLengths[object.number - 1]);
+    placeLabel(map, cell.column + 1, cell.row + 1, name, lookOf(object.kind).labelForeground);
   }
 }
 
 void drawCursor(const Map& map) {
   const ChartCell middle = cursorCell(map.columns, map.rows);
   Cell& cell = map.cell(middle.column, middle.row);
-  if (map.scratch.taken[map.index(middle.column, middle.row)] == byObject) {
+  if ((map.scratch.taken[map.index(middle.column, middle.row)] & whatMask) == byObject) {
     cell.attribute = static_cast<std::uint8_t>((cell.attribute & 0x0F) + 16 * colour::blue);
   } else {
     cell = Cell{glyph::cursor, attributeOf(colour::white, colour::blue)};
@@ -193,6 +213,9 @@ StarChartState openStarChart(const ResultData& result, const ReferenceData& refe
   state.start = chartStart(result, reference, useXyplan, opening);
   state.view.cursor = state.start.point;
   state.objects = collectChartObjects(result, reference, useXyplan);
+  for (std::size_t n = 0; n < planetNameCount; ++n) {
+    state.labelLengths[n] = static_cast<std::uint8_t>(shownNameLength(reference.planetNames[n]));
+  }
   if (result.shipCount > 0 && opening.shipRecord >= 1) {
     state.courseShip = std::min(opening.shipRecord, result.shipCount);
   }
@@ -209,9 +232,7 @@ void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData
   view.columns = columns;
   view.rows = mapRows;
   const std::size_t mapCells = static_cast<std::size_t>(columns) * mapRows;
-  std::fill_n(grid.cells.begin(), mapCells, Cell{' ', mapAttribute});
-  scratch.objectCell.assign(state.objects.items.size(), -1);
-  scratch.winner.assign(mapCells, -1);
+  fillCells(grid.cells.data(), mapCells, Cell{' ', mapAttribute});
   scratch.taken.assign(mapCells, free);
 
   const Map map{grid, scratch, columns, mapRows};
@@ -226,14 +247,14 @@ void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData
   std::uint8_t& cursorTaken = scratch.taken[map.index(middle.column, middle.row)];
   const std::uint8_t underCursor = cursorTaken;
   if (cursorTaken == free) cursorTaken = byLabel;
-  placeLabels(map, state.objects, reference);
+  placeLabels(map, view, state, reference);
   cursorTaken = underCursor;
   drawCursor(map);
 
   const std::string status =
       chartStatusText(view, state.objects, result, reference, state.start.shipRecord);
-  std::fill_n(grid.cells.begin() + static_cast<std::ptrdiff_t>(mapCells), columns,
-              Cell{' ', statusAttribute});
+  fillCells(grid.cells.data() + mapCells, static_cast<std::size_t>(columns),
+            Cell{' ', statusAttribute});
   putGridText(grid, status, 1, rows, statusAttribute);
 }
 

@@ -3,6 +3,7 @@
 // terminal; the size comes from the grid.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct StarChartState {
   ChartStart start;
   ChartObjects objects;
   std::uint16_t courseShip = 0;  // the frame's current ship, whose course is drawn; 0 for none
+  std::array<std::uint8_t, planetNameCount> labelLengths{};  // of each planet's name as shown
 };
 
 StarChartState openStarChart(const ResultData& result, const ReferenceData& reference,
@@ -27,9 +29,7 @@ StarChartState openStarChart(const ResultData& result, const ReferenceData& refe
 
 // Buffers a drawing reuses, so that drawing again allocates nothing.
 struct ChartScratch {
-  std::vector<std::int32_t> objectCell;  // by object: its map cell's index, -1 off the map
-  std::vector<std::int32_t> winner;      // by map cell: the object drawn there, -1 for none
-  std::vector<std::uint8_t> taken;       // by map cell: what a label must not cover
+  std::vector<std::uint8_t> taken;  // by map cell: what a label must not cover
 };
 
 // The map on every row of the grid but the last, the status line on the last.

@@ -93,3 +93,29 @@ TEST(ChartCell, TheWidestStepShowsAWholeChartIn80By25) {
 
 }  // namespace
 }  // namespace quellmar
+
+namespace quellmar {
+namespace {
+
+TEST(ChartCell, TheProjectionForManyPointsFindsTheSameCellsAsCellOf) {
+  const ChartView views[] = {{{1500, 1200}, 0, 80, 24}, {{1500, 1201}, 2, 80, 24},
+                             {{0, 65535}, 6, 200, 59},  {{2001, 1999}, 3, 81, 23},
+                             {{65535, 0}, 5, 132, 42},  {{7, 9}, 1, 1, 1}};
+  for (const ChartView& view : views) {
+    const ChartProjection projection = projectionOf(view);
+    for (std::int32_t x = view.cursor.x - 300; x <= view.cursor.x + 300; x += 7) {
+      for (std::int32_t y = view.cursor.y - 300; y <= view.cursor.y + 300; y += 5) {
+        const std::optional<ChartCell> cell = cellOf(view, {x, y});
+        const ProjectedCell projected = projectedCell(projection, {x, y});
+        ASSERT_EQ(projected.index >= 0, cell.has_value()) << x << "," << y;
+        if (!cell) continue;
+        EXPECT_EQ(projected.column + 1, cell->column);
+        EXPECT_EQ(projected.row + 1, cell->row);
+        EXPECT_EQ(projected.index, projected.row * view.columns + projected.column);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quellmar
