@@ -2,6 +2,9 @@
 // and each CSV section holding what the turn builder wrote; it fails as the viewer
 // does, with the same report and exit code and nothing on standard output.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -271,6 +274,36 @@ TEST(ExportFailures, OutputThatCannotBeWrittenEndsWithExitCode1) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(fileText(dir.path / "stderr.txt"), "Error: cannot write to standard output\n");
+}
+
+// Like any filter, the export ends by SIGPIPE, saying nothing, when its reader stops
+// reading early (head, a pager quit): no report, no other exit code.
+TEST(ExportFailures, ReaderClosingEarlyEndsItQuietlyBySigpipe) {
+  GameDirectory dir;
+  const builder::DemoGame full = builder::makeFullGame();  // megabytes: more than a pipe holds
+  builder::writeGameDirectory(dir.path, *full.result, *full.reference, full.layout, "full.rst");
+  int output[2];
+  ASSERT_EQ(::pipe(output), 0);
+  const std::string err = (dir.path / "stderr.txt").string();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGPIPE, SIG_DFL);  // as a shell starts it, whatever this process ignores
+    ::dup2(output[1], 1);
+    ::close(output[0]);
+    ::close(output[1]);
+    std::freopen(err.c_str(), "w", stderr);
+    ::execl(QUELLMAR_EXPORT_BINARY, QUELLMAR_EXPORT_BINARY, "full.rst",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(output[1]);
+  char start[16];
+  EXPECT_EQ(::read(output[0], start, sizeof start), static_cast<ssize_t>(sizeof start));
+  ::close(output[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << "status " << status;
+  EXPECT_EQ(fileText(err), "");
 }
 
 // Reference files written in lower case, as a DOS machine may leave them, are

@@ -78,7 +78,8 @@ TEST(ChartObjects, OfEqualPlanetsTheLowestNumberWins) {
   SharedCell turn;
   turn.result->planetCount = turn.result->starbaseCount = 0;
   turn.result->shipCount = turn.result->targetCount = 0;
-  const ChartObject* winner = cellWinner(turn.view, turn.objects(), {40, 12});
+  const ChartObjects objects = turn.objects();  // the winner points into them
+  const ChartObject* winner = cellWinner(turn.view, objects, {40, 12});
   ASSERT_NE(winner, nullptr);
   EXPECT_EQ(winner->number, 5);
 }
