@@ -93,7 +93,7 @@ void runWhole(benchmark::State& state, std::vector<std::string> arguments) {
     CountingBuffer buffer;
     std::ostream out(&buffer);
     std::ostringstream err;
-    if (quellmar::runDiff(request, out, err, false) != 0) state.SkipWithError(err.str().c_str());
+    if (quellmar::runDiff(request, out, err, false) != 0) state.SkipWithError("the run failed");
     bytes = buffer.count;
   }
   state.counters["output_bytes"] = static_cast<double>(bytes);
@@ -109,6 +109,13 @@ void BM_DiffTextWithoutStarChart(benchmark::State& state) {
 }
 BENCHMARK(BM_DiffTextWithoutStarChart)->Unit(benchmark::kMicrosecond);
 
+// A turn compared with itself: nothing changed, nothing formed (the warning that
+// the old turn is not older goes to the discarded error stream).
+void BM_DiffTextNoChange(benchmark::State& state) {
+  runWhole(state, {"old.rst", "old.rst"});
+}
+BENCHMARK(BM_DiffTextNoChange)->Unit(benchmark::kMicrosecond);
+
 void BM_DiffJson(benchmark::State& state) {
   runWhole(state, {"old.rst", "new.rst", "--json"});
 }
@@ -122,6 +129,12 @@ void BM_CompareOnly(benchmark::State& state) {
     const quellmar::TurnDiff diff = quellmar::compareTurns(
         {*turns.game.result, *turns.next, *turns.game.reference, settings, "old.rst", "new.rst"});
     benchmark::DoNotOptimize(diff.ships.changed.data());
+    std::size_t values = 0;
+    for (const quellmar::SectionDiff* section :
+         {&diff.ships, &diff.planets, &diff.starbases, &diff.targets, &diff.scores})
+      for (const quellmar::ChangedRecord& record : section->changed)
+        values += record.changes.size();
+    state.counters["changed_values"] = static_cast<double>(values);
   }
 }
 BENCHMARK(BM_CompareOnly)->Unit(benchmark::kMicrosecond);

@@ -44,6 +44,14 @@ bool listedSame(const Record& a, const Record& b) {
   return a.*field.member == b.*field.member;
 }
 
+// Every field of the list at once, unrolled: no call per field.
+template <typename Record>
+bool sameListedFields(const Record& a, const Record& b) {
+  return std::apply(
+      [&](const auto&... field) { return ((a.*field.member == b.*field.member) && ...); },
+      RecordFields<Record>::list);
+}
+
 template <typename Record, std::size_t... I>
 constexpr auto listedFields(std::index_sequence<I...>) {
   return std::array{ComparedField<Record>{std::get<I>(RecordFields<Record>::list).info.name,
@@ -141,19 +149,19 @@ const std::array<ComparedField<E>, 1> scoreDerived = {{
 }  // namespace
 
 FieldLists<ShipRecord> shipFields() {
-  return {shipRaw, shipDerived};
+  return {sameListedFields<ShipRecord>, shipRaw, shipDerived};
 }
 FieldLists<PlanetRecord> planetFields() {
-  return {planetRaw, planetDerived};
+  return {sameListedFields<PlanetRecord>, planetRaw, planetDerived};
 }
 FieldLists<StarbaseRecord> starbaseFields() {
-  return {starbaseRaw, {}};
+  return {sameListedFields<StarbaseRecord>, starbaseRaw, {}};
 }
 FieldLists<TargetRecord> targetFields() {
-  return {targetRaw, targetDerived};
+  return {sameListedFields<TargetRecord>, targetRaw, targetDerived};
 }
 FieldLists<ScoreEntry> scoreFields() {
-  return {scoreRaw, scoreDerived};
+  return {sameListedFields<ScoreEntry>, scoreRaw, scoreDerived};
 }
 
 }  // namespace quellmar

@@ -30,6 +30,8 @@ struct ComparedField {
 
 template <typename Record>
 struct FieldLists {
+  // Whether every raw field is equal, tried first: most records do not change.
+  bool (*sameRaw)(const Record&, const Record&);
   std::span<const ComparedField<Record>> raw;
   // Computed from the record and the reference files alone, so compared only
   // when a raw field differs.
@@ -47,6 +49,7 @@ template <typename Record>
 std::vector<FieldChange> changedFields(const FieldLists<Record>& fields, const Record& before,
                                        const Record& after, const DiffContext& context) {
   std::vector<FieldChange> changes;
+  if (fields.sameRaw(before, after)) return changes;
   const auto compare = [&](const ComparedField<Record>& field) {
     if (field.same != nullptr && field.same(before, after)) return;
     FieldValue oldValue = field.value(before, context);

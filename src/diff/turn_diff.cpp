@@ -29,8 +29,10 @@ template <typename Record, typename Key>
 std::vector<std::uint32_t> orderByKey(std::span<const Record> list, Key key) {
   std::vector<std::uint32_t> order(list.size());
   std::iota(order.begin(), order.end(), 0u);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return key(list[a]) < key(list[b]); });
+  const auto byKey = [&](std::uint32_t a, std::uint32_t b) { return key(list[a]) < key(list[b]); };
+  // Turn files hold their records in key order; only another order is sorted.
+  if (!std::is_sorted(order.begin(), order.end(), byKey))
+    std::stable_sort(order.begin(), order.end(), byKey);
   return order;
 }
 

@@ -113,6 +113,24 @@ TEST(TurnDiff, MessagesAndCombatCountedAndNewOnesNamed) {
   EXPECT_EQ(diff.combat.added, (Keys{2}));  // record 1 is the old turn's record 3
 }
 
+// Records are matched by key wherever they stand in the file.
+TEST(TurnDiff, RecordsMatchedByKeyInAnyOrder) {
+  DemoPair pair;
+  *pair.next = *pair.game.result;
+  pair.next->turnInfo.turn = 38;
+  ResultData& next = *pair.next;
+  std::reverse(next.shipRecords.begin(), next.shipRecords.begin() + next.shipCount);
+  std::reverse(next.planetRecords.begin(), next.planetRecords.begin() + next.planetCount);
+  std::reverse(next.targetRecords.begin(), next.targetRecords.begin() + next.targetCount);
+  next.shipRecords[0].damage = 99;  // the last ship of the old turn
+  const TurnDiff diff = pair.compare();
+  EXPECT_TRUE(diff.ships.added.empty());
+  EXPECT_TRUE(diff.ships.gone.empty());
+  EXPECT_EQ(keysOf(diff.ships.changed), (Keys{148}));
+  EXPECT_TRUE(isEmpty(diff.planets));
+  EXPECT_TRUE(isEmpty(diff.targets));
+}
+
 // Several records under one key pair up in file order: the second base at a planet
 // is compared with the second, not with the first.
 TEST(TurnDiff, RecordsOfOneKeyPairInFileOrder) {
