@@ -1,8 +1,8 @@
 // Bytes the real binary writes to a terminal: the first full paint, and what one
-// Right key and one Down key cost on the demo game, and one Right key in Ships on
-// a turn filled to every capacity, beside the cells that key changes in the page
-// model. The binary runs in a pseudo-terminal of 80 x 25; a key's bytes are
-// counted until the output goes quiet.
+// Right key and one Down key cost on the demo game, one Right key in Ships on a
+// turn filled to every capacity and one cursor move on the star chart, each of
+// the last two beside the cells that key changes in the page model. The binary runs in a
+// pseudo-terminal of 80 x 25; a key's bytes are counted until the output goes quiet.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "pty_program.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
+#include "views/chart_view.hpp"
 
 namespace {
 
@@ -35,9 +36,13 @@ std::string fullDirectory() {
 // Each iteration presses the key once; `keys` is the key as xterm sends it in
 // keypad mode.
 void measureKey(benchmark::State& state, std::string_view keys,
-                const std::string& directory = demoDirectory()) {
+                const std::string& directory = demoDirectory(), std::string_view first = {}) {
   bench::PtyProgram browser = bench::startInPty(QUELLMAR_BINARY, directory);
-  const std::size_t firstPaint = readUntilQuiet(browser.fd);
+  std::size_t firstPaint = readUntilQuiet(browser.fd);
+  if (!first.empty()) {
+    [[maybe_unused]] auto written = write(browser.fd, first.data(), first.size());
+    firstPaint = readUntilQuiet(browser.fd);
+  }
   std::size_t bytes = 0;
   std::size_t presses = 0;
   for (auto _ : state) {
@@ -93,5 +98,34 @@ void BM_TerminalBytesRightKeyFullTurn(benchmark::State& state) {
   state.counters["bytes_per_changed_cell"] = state.counters["bytes_per_key"] / cells;
 }
 BENCHMARK(BM_TerminalBytesRightKeyFullTurn)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The cells of an 80 x 25 star chart that differ after each of `presses` cursor
+// moves to the right, opened from the first ship of the demo game.
+double changedCellsPerChartMove(int presses) {
+  const builder::DemoGame game = builder::makeDemoGame();
+  StarChartState chart = openStarChart(*game.result, *game.reference, true, ChartOpening{});
+  CellGrid grid;
+  resetGrid(grid, GridSize{});
+  drawStarChart(grid, chart, *game.result, *game.reference);
+  long changed = 0;
+  for (int k = 0; k < presses; ++k) {
+    const std::vector<Cell> before = grid.cells;
+    chart.view.cursor = movedCursor(chart.view.cursor, chart.view.zoomStep, 1, 0);
+    drawStarChart(grid, chart, *game.result, *game.reference);
+    for (std::size_t cell = 0; cell < before.size(); ++cell)
+      changed += before[cell] != grid.cells[cell];
+  }
+  return static_cast<double>(changed) / presses;
+}
+
+// C opens the chart on the demo's first ship; each Right moves the cursor, and the
+// whole map shifts a column under it. The goal: 5 bytes for each changed cell.
+void BM_TerminalBytesChartMove(benchmark::State& state) {
+  measureKey(state, "\x1bOC", demoDirectory(), "C");
+  const double cells = changedCellsPerChartMove(static_cast<int>(state.iterations()));
+  state.counters["changed_cells_per_key"] = cells;
+  state.counters["bytes_per_changed_cell"] = state.counters["bytes_per_key"] / cells;
+}
+BENCHMARK(BM_TerminalBytesChartMove)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
