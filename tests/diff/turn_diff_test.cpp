@@ -151,8 +151,8 @@ TEST(TurnDiff, RecordsOfOneKeyPairInFileOrder) {
 }
 
 // Every raw field of a ship, planet, starbase and target changed but its key: each
-// is reported once, under the name the export gives it and with the export's value
-// in either turn.
+// is reported once, and so is every value computed beside them, under the name the
+// export gives it and with the export's value in either turn.
 nlohmann::json exported(const ResultData& result, const ReferenceData& reference,
                         const StartupSettings& settings) {
   std::ostringstream out;
@@ -161,9 +161,9 @@ nlohmann::json exported(const ResultData& result, const ReferenceData& reference
 }
 
 template <typename Record>
-std::vector<std::string_view> namesOf(const FieldLists<Record>& fields) {
+std::vector<std::string_view> namesOf(std::span<const ComparedField<Record>> fields) {
   std::vector<std::string_view> names;
-  for (const auto& field : fields.raw) names.push_back(field.name);
+  for (const auto& field : fields) names.push_back(field.name);
   return names;
 }
 
@@ -195,11 +195,12 @@ TEST(TurnDiff, EveryRawFieldUnderTheExportsNameWithItsValue) {
     const SectionDiff& diff;
     std::vector<std::string_view> rawNames;
     std::size_t kept;
+    std::vector<std::string_view> derivedNames;
   } cases[] = {
-      {"ships", 1, diff.ships, namesOf(shipFields()), 2},
-      {"planets", 1, diff.planets, namesOf(planetFields()), 1},
-      {"starbases", 0, diff.starbases, namesOf(starbaseFields()), 1},
-      {"targets", 0, diff.targets, namesOf(targetFields()), 2},
+      {"ships", 1, diff.ships, namesOf(shipFields().raw), 2, namesOf(shipFields().derived)},
+      {"planets", 1, diff.planets, namesOf(planetFields().raw), 1, namesOf(planetFields().derived)},
+      {"starbases", 0, diff.starbases, namesOf(starbaseFields().raw), 1, {}},
+      {"targets", 0, diff.targets, namesOf(targetFields().raw), 2, namesOf(targetFields().derived)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section);
@@ -209,6 +210,11 @@ TEST(TurnDiff, EveryRawFieldUnderTheExportsNameWithItsValue) {
     for (const FieldChange& change : changes)
       rawChanges += std::count(c.rawNames.begin(), c.rawNames.end(), change.field);
     EXPECT_EQ(rawChanges, c.rawNames.size() - c.kept);
+    for (std::string_view derived : c.derivedNames) {
+      EXPECT_TRUE(std::any_of(changes.begin(), changes.end(), [&](const FieldChange& change) {
+        return change.field == derived;
+      })) << derived;
+    }
     for (const FieldChange& change : changes) {
       const std::string field(change.field);
       SCOPED_TRACE(field);
