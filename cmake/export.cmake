@@ -12,8 +12,14 @@ add_library(quellmar_export STATIC
   src/export/export_scores.cpp
   src/export/export_ships.cpp
   src/export/export_turn.cpp
+  src/export/field_reference.cpp
+  src/export/field_reference_man.cpp
   src/export/record_sink.cpp)
 target_link_libraries(quellmar_export PUBLIC quellmar_core nlohmann_json::nlohmann_json)
 
 add_executable(quellmar-export src/export/export_main.cpp)
 target_link_libraries(quellmar-export PRIVATE quellmar_export)
+
+# Writes the manual page's FIELDS section from the field lists (not installed).
+add_executable(quellmar-field-reference tools/write_field_reference.cpp)
+target_link_libraries(quellmar-field-reference PRIVATE quellmar_export)

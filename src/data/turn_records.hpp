@@ -38,8 +38,8 @@ struct RecordFields<ScoreEntry> {
   static constexpr auto list = std::tuple{
       field("planets", &E::planets, 0, "", "planets of the race"),
       field("bases", &E::bases, 6, "", "starbases of the race"),
-      field("warships", &E::warships, 2, "", "ships with beam weapons"),
-      field("freighters", &E::freighters, 4, "", "ships without beam weapons"),
+      field("warships", &E::warships, 2, "", "warships of the race"),
+      field("freighters", &E::freighters, 4, "", "freighters of the race"),
   };
 };
 

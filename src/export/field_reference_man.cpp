@@ -1,0 +1,62 @@
+// The FIELDS section of quellmar-export(1) in man(7) markup.
+#include <ostream>
+#include <string>
+
+#include "export/field_reference.hpp"
+
+namespace quellmar {
+
+namespace {
+
+// Hyphens as minus signs (so they copy as typed) and backslashes as themselves.
+std::string roff(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '-') {
+      out += "\\-";
+    } else if (c == '\\') {
+      out += "\\e";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void writeFieldReferenceMan(std::ostream& out) {
+  out << ".SH FIELDS\n"
+         ".\\\" Written by quellmar-field-reference from the records' field lists and the\n"
+         ".\\\" export's derived values; change those, then run it on this page.\n"
+         "The keys of the JSON document, by the object they stand in; the CSV columns\n"
+         "of a section carry the same names.\n"
+         "A unit in parentheses follows the key where the value has one:\n"
+         "kt (kilotons), MC (money), ly (light years), clans (100 colonists\n"
+         "each), % (percent), points (the game's point values).\n"
+         "The planet page shows colonists and natives times 100, as people.\n";
+  for (const ReferencePart& part : fieldReference()) {
+    out << ".SS \"" << roff(part.title) << "\"\n";
+    out << "In";
+    for (std::size_t i = 0; i < part.paths.size(); ++i) {
+      const std::string_view path = part.paths[i].empty() ? "the document" : part.paths[i];
+      out << (i == 0                       ? " "
+              : i + 1 == part.paths.size() ? " and "
+                                           : ", ")
+          << (part.paths[i].empty() ? "" : "\\fB") << roff(path)
+          << (part.paths[i].empty() ? "" : "\\fP");
+    }
+    out << ":\n";
+    for (const ReferenceField& field : part.fields) {
+      out << ".TP\n";
+      if (field.unit.empty()) {
+        out << ".B " << roff(field.name) << '\n';
+      } else {
+        out << ".BR " << roff(field.name) << " \" (" << roff(field.unit) << ")\"\n";
+      }
+      out << roff(field.description) << '\n';
+    }
+  }
+}
+
+}  // namespace quellmar
