@@ -132,7 +132,9 @@ TEST(PlanetPlace, IsItsStarChartEntryOrNull) {
 
   turn.settings.useXyplan = false;
   turn.settings.xyplanFileName.clear();
-  for (const json& planet : json::parse(exportOf(turn, ExportFormat::json))["planets"]) {
+  // The document named, so that it outlives the loop over its planets.
+  const json withoutChart = json::parse(exportOf(turn, ExportFormat::json));
+  for (const json& planet : withoutChart.at("planets")) {
     EXPECT_TRUE(planet["x"].is_null());
     EXPECT_TRUE(planet["y"].is_null());
   }
