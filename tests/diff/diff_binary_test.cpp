@@ -156,6 +156,21 @@ TEST(DiffProgram, CommandLineErrors) {
   }
 }
 
+// A report that cannot be written out whole is a failure, not a success.
+TEST(DiffProgram, OutputThatCannotBeWrittenEndsWithExitCode1) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  PairDirectory dir;
+  for (const char* format : {"", " --json"}) {
+    const std::string command = std::string("'") + QUELLMAR_DIFF_BINARY +
+                                "' turn1.rst turn2.rst" + format +
+                                " </dev/null >/dev/full 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << format;
+    EXPECT_EQ(fileText(dir.path / "stderr.txt"), "Error: cannot write to standard output\n");
+  }
+}
+
 // A file named like a flag is still a turn file when named as a path.
 TEST(DiffProgram, AFileNamedLikeAFlagIsOpenedByItsPath) {
   PairDirectory dir;
