@@ -85,6 +85,16 @@ std::vector<std::uint8_t> keyTour() {
     scanKey(scan::home);
     scanKey(scan::down);
   }
+  // The star chart from Scores: moved, zoomed out to the widest step and back in,
+  // Enter on what lies at its start, opened again and closed.
+  keys.push_back('C');
+  scanKey(scan::right, 2);
+  scanKey(scan::up);
+  scanKey(scan::pageDown, 7);
+  scanKey(scan::pageUp);
+  keys.insert(keys.end(), {'+', '-', 'h', 'j'});
+  scanKey(scan::home);
+  keys.insert(keys.end(), {13, 'c', escapeKey});
   keys.push_back(escapeKey);
   return keys;
 }
