@@ -36,18 +36,24 @@ Report& operator<<(Report& report, std::int64_t number) {
   return report;
 }
 
-void write(Report& report, Tone tone, std::string_view text) {
-  if (!report.colour || tone == Tone::neutral) {
-    report << text;
-    return;
-  }
-  report << (tone == Tone::gain ? green : red) << text << plain;
+// Starts and ends a coloured part; nothing without colour or for a neutral tone.
+void startTone(Report& report, Tone tone) {
+  if (report.colour && tone != Tone::neutral) report << (tone == Tone::gain ? green : red);
+}
+void endTone(Report& report, Tone tone) {
+  if (report.colour && tone != Tone::neutral) report << plain;
 }
 
-std::string identityText(const RecordIdentity& record) {
-  std::string text = std::to_string(record.key) + ' ' + record.name.value_or("?");
-  if (record.hullName) text += " (" + *record.hullName + ')';
-  return text;
+void writeIdentity(Report& report, const RecordIdentity& record) {
+  report << static_cast<std::int64_t>(record.key) << ' ';
+  report << (record.name ? std::string_view(*record.name) : std::string_view("?"));
+  if (record.hullName) report << " (" << *record.hullName << ')';
+}
+
+void writeValue(Report& report, Tone tone, const FieldValue& value) {
+  startTone(report, tone);
+  appendValueText(report.out, value);
+  endTone(report, tone);
 }
 
 // More is a gain, less a loss, but for damage; the player's own records only.
@@ -58,11 +64,6 @@ Tone changeTone(const FieldChange& change, bool own) {
   return more != (change.field == "damage") ? Tone::gain : Tone::loss;
 }
 
-std::string signedText(std::int64_t number) {
-  std::string text = number > 0 ? "+" : "";
-  return text += std::to_string(number);
-}
-
 struct SectionWords {
   std::string_view title;
   std::string_view added;
@@ -71,32 +72,41 @@ struct SectionWords {
   bool differences;  // numbers followed by their difference
 };
 
+void writeRecordLines(Report& report, const std::vector<RecordIdentity>& records,
+                      std::string_view word, Tone tone) {
+  for (const RecordIdentity& record : records) {
+    startTone(report, tone);
+    report << "  " << word << ' ';
+    writeIdentity(report, record);
+    endTone(report, tone);
+    report << '\n';
+  }
+}
+
 void writeSection(Report& report, const SectionDiff& section, const SectionWords& words) {
   if (isEmpty(section)) return;
   report << words.title << '\n';
-  for (const RecordIdentity& record : section.added) {
-    write(report, words.own ? Tone::gain : Tone::neutral,
-          "  " + std::string(words.added) + ' ' + identityText(record));
-    report << '\n';
-  }
-  for (const RecordIdentity& record : section.gone) {
-    write(report, words.own ? Tone::loss : Tone::neutral,
-          "  " + std::string(words.gone) + ' ' + identityText(record));
-    report << '\n';
-  }
+  writeRecordLines(report, section.added, words.added, words.own ? Tone::gain : Tone::neutral);
+  writeRecordLines(report, section.gone, words.gone, words.own ? Tone::loss : Tone::neutral);
   for (const ChangedRecord& record : section.changed) {
-    report << "  " << identityText(record.record);
+    report << "  ";
+    writeIdentity(report, record.record);
     if (record.distance)
       report << ", moved " << std::int64_t{std::lround(*record.distance)} << " LY";
     report << '\n';
     for (const FieldChange& change : record.changes) {
-      report << "    " << change.field << ' ' << valueText(change.oldValue) << " -> ";
+      report << "    " << change.field << ' ';
+      appendValueText(report.out, change.oldValue);
+      report << " -> ";
       const Tone tone = changeTone(change, words.own);
-      write(report, tone, valueText(change.newValue));
-      const std::int64_t difference = numberDifference(change.oldValue, change.newValue);
+      writeValue(report, tone, change.newValue);
       if (words.differences) {
+        const std::int64_t difference = numberDifference(change.oldValue, change.newValue);
         report << " (";
-        write(report, tone, signedText(difference));
+        startTone(report, tone);
+        if (difference > 0) report << '+';
+        report << difference;
+        endTone(report, tone);
         report << ')';
       }
       report << '\n';

@@ -1,28 +1,40 @@
 #include "diff/field_value.hpp"
 
+#include <array>
+#include <charconv>
+
 namespace quellmar {
 
 namespace {
 
-struct TextOf {
-  std::string operator()(std::monostate) const { return "none"; }
-  std::string operator()(std::int64_t number) const { return std::to_string(number); }
-  std::string operator()(bool flag) const { return flag ? "yes" : "no"; }
-  std::string operator()(const std::string& text) const { return '"' + text + '"'; }
-  std::string operator()(const std::vector<std::uint16_t>& numbers) const {
-    std::string text = "[";
+struct AppendText {
+  std::string& text;
+  void operator()(std::monostate) const { text += "none"; }
+  void operator()(std::int64_t number) const { appendNumber(number); }
+  void operator()(bool flag) const { text += flag ? "yes" : "no"; }
+  void operator()(const std::string& value) const {
+    text += '"';
+    text += value;
+    text += '"';
+  }
+  void operator()(const std::vector<std::uint16_t>& numbers) const {
+    text += '[';
     for (std::size_t i = 0; i < numbers.size(); ++i) {
       if (i > 0) text += ' ';
-      text += std::to_string(numbers[i]);
+      appendNumber(numbers[i]);
     }
-    return text + ']';
+    text += ']';
+  }
+  void appendNumber(std::int64_t number) const {
+    std::array<char, 24> digits{};
+    text.append(digits.data(), std::to_chars(digits.data(), digits.data() + 24, number).ptr);
   }
 };
 
 }  // namespace
 
-std::string valueText(const FieldValue& value) {
-  return std::visit(TextOf{}, value);
+void appendValueText(std::string& text, const FieldValue& value) {
+  std::visit(AppendText{text}, value);
 }
 
 std::int64_t numberDifference(const FieldValue& oldValue, const FieldValue& newValue) {

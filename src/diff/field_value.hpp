@@ -15,7 +15,7 @@ using FieldValue =
 
 // A value as the text report writes it: numbers and lists plain, texts in double
 // quotes, null as "none".
-std::string valueText(const FieldValue& value);
+void appendValueText(std::string& text, const FieldValue& value);
 
 // The signed change of a number (new - old); 0 for anything else.
 std::int64_t numberDifference(const FieldValue& oldValue, const FieldValue& newValue);
