@@ -55,14 +55,14 @@ ChartObjects collectChartObjects(const ResultData& result, const ReferenceData& 
     const TargetRecord& target = result.targetRecords[r - 1];
     objects.items.push_back({ChartObjectKind::target, {target.x, target.y}, r, 0});
   }
-  objects.drawOrder.resize(objects.items.size());
-  for (std::size_t k = 0; k < objects.items.size(); ++k) {
-    objects.drawOrder[k] = static_cast<std::uint16_t>(objects.items.size() - 1 - k);
-  }
-  std::stable_sort(objects.drawOrder.begin(), objects.drawOrder.end(),
-                   [&](std::uint16_t a, std::uint16_t b) {
-                     return winsCellOver(objects.items[b].kind, objects.items[a].kind);
-                   });
+  objects.drawn.assign(objects.items.rbegin(), objects.items.rend());
+  std::stable_sort(
+      objects.drawn.begin(), objects.drawn.end(),
+      [](const ChartObject& a, const ChartObject& b) { return winsCellOver(b.kind, a.kind); });
+  objects.drawnPlanets = static_cast<std::size_t>(
+      std::count_if(objects.drawn.begin(), objects.drawn.end(), [](const ChartObject& object) {
+        return winsCellOver(ChartObjectKind::target, object.kind);
+      }));
   return objects;
 }
 

@@ -29,10 +29,11 @@ struct ChartObject {
 // Planets by number, then ships, then targets by record: the status line's order.
 struct ChartObjects {
   std::vector<ChartObject> items;
-  // Indices into `items`, the least important first; of equally important ones the
+  // The same objects, the least important first; of equally important ones the
   // first in the status line's order comes last. Drawn in this order, each cell
-  // ends up showing the object that wins it.
-  std::vector<std::uint16_t> drawOrder;
+  // ends up showing the object that wins it. The planets come first.
+  std::vector<ChartObject> drawn;
+  std::size_t drawnPlanets = 0;
   bool starChartLoaded = false;
 };
 

@@ -57,11 +57,6 @@ Look lookOf(ChartObjectKind kind) {
   return looks[static_cast<std::size_t>(kind)];
 }
 
-bool isPlanet(ChartObjectKind kind) {
-  return kind == ChartObjectKind::planet || kind == ChartObjectKind::ownPlanet ||
-         kind == ChartObjectKind::ownStarbasePlanet;
-}
-
 // A name as the chart shows it: trailing blanks and everything from a NUL on
 // left out, every other byte a glyph.
 std::size_t shownNameLength(const PlanetName& name) {
@@ -99,8 +94,7 @@ void placeObjects(const Map& map, const ChartView& view, const ChartObjects& obj
   const ChartProjection projection = projectionOf(view);
   Cell* const cells = map.grid.cells.data();
   std::uint8_t* const taken = map.scratch.taken.data();
-  for (const std::uint16_t k : objects.drawOrder) {
-    const ChartObject& object = objects.items[k];
+  for (const ChartObject& object : objects.drawn) {
     const ProjectedCell cell = projectedCell(projection, object.point);
     if (cell.index < 0) continue;
     const Look look = lookOf(object.kind);
@@ -181,9 +175,8 @@ void placeLabels(const Map& map, const ChartView& view, const StarChartState& st
                  const ReferenceData& reference) {
   const ChartObjects& objects = state.objects;
   const ChartProjection projection = projectionOf(view);
-  for (auto k = objects.drawOrder.rbegin(); k != objects.drawOrder.rend(); ++k) {
-    const ChartObject& object = objects.items[*k];
-    if (!isPlanet(object.kind)) continue;
+  for (std::size_t k = objects.drawnPlanets; k-- > 0;) {
+    const ChartObject& object = objects.drawn[k];
     const ProjectedCell cell = projectedCell(projection, object.point);
     if (cell.index < 0) continue;
     std::uint8_t& taken = map.scratch.taken[static_cast<std::size_t>(cell.index)];

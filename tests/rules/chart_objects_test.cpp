@@ -59,10 +59,17 @@ TEST(ChartObjects, OwnShipThenTargetThenBaseThenOwnPlanetThenPlanetWinACell) {
     EXPECT_EQ(winner->kind, kind);
     // Drawn in drawing order, the last one in the cell is the winner too.
     const ChartObject* drawnLast = nullptr;
-    for (std::uint16_t k : objects.drawOrder) {
-      if (cellOf(turn.view, objects.items[k].point) == cell) drawnLast = &objects.items[k];
+    for (const ChartObject& object : objects.drawn) {
+      if (cellOf(turn.view, object.point) == cell) drawnLast = &object;
     }
-    EXPECT_EQ(drawnLast, winner);
+    ASSERT_NE(drawnLast, nullptr);
+    EXPECT_EQ(drawnLast->kind, winner->kind);
+    EXPECT_EQ(drawnLast->number, winner->number);
+    // The planets come first in the drawing order.
+    for (std::size_t k = 0; k < objects.drawn.size(); ++k) {
+      const bool planet = objects.drawn[k].kind < ChartObjectKind::target;
+      EXPECT_EQ(planet, k < objects.drawnPlanets) << k;
+    }
     // Take the winner away for the next round.
     if (kind == ChartObjectKind::ownShip) turn.result->shipCount = 0;
     if (kind == ChartObjectKind::target) turn.result->targetCount = 0;
