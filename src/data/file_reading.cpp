@@ -32,10 +32,17 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 // Opens for reading without waiting for a FIFO's writer (nor a device's carrier), then
-// makes reads wait again, so a FIFO that has a writer is read whole.
-int openWithoutBlocking(const std::string& path) {
+// makes reads wait again, so a FIFO that has a writer is read whole. A regular file
+// never blocks, so it keeps its flags (two calls fewer per file). `info` describes
+// the open file.
+int openWithoutBlocking(const std::string& path, struct stat& info) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return fd;
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  if (S_ISREG(info.st_mode)) return fd;
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     ::close(fd);
@@ -44,15 +51,33 @@ int openWithoutBlocking(const std::string& path) {
   return fd;
 }
 
+// Room for `target` bytes. The bytes read so far move with one copy: the vector
+// would move them one at a time, as its allocator constructs each element.
+void makeRoom(FileContents& contents, std::size_t target) {
+  if (contents.bytes.capacity() >= target) return;
+  decltype(contents.bytes) room;
+  room.reserve(target);
+  room.resize(contents.bytes.size());
+  if (!contents.bytes.empty())
+    std::memcpy(room.data(), contents.bytes.data(), contents.bytes.size());
+  contents.bytes.swap(room);
+}
+
 // Fills `contents.bytes` up to `target` bytes; false at the end of the file. The room
 // is reserved at once, but grown only as data arrives, so a file shorter than its
-// reader wants costs no more than it holds.
-bool readUpTo(int fd, std::size_t target, FileContents& contents) {
+// reader wants costs no more than it holds; a regular file of `size` bytes is read
+// to its end in one step.
+bool readUpTo(int fd, std::size_t target, std::size_t size, FileContents& contents) {
   std::size_t filled = contents.bytes.size();
-  contents.bytes.reserve(target);
+  makeRoom(contents, target);
   bool more = true;
   while (filled < target) {
-    const std::size_t step = std::max<std::size_t>(filled, std::size_t{1} << 16);
+    if (size != 0 && filled >= size) {  // a regular file read to its end
+      more = false;
+      break;
+    }
+    const std::size_t step =
+        std::max({filled, std::size_t{1} << 16, size > filled ? size - filled : 0});
     contents.bytes.resize(std::min(target, filled + step));
     const ssize_t got = ::read(fd, contents.bytes.data() + filled, contents.bytes.size() - filled);
     if (got == 0) {
@@ -76,9 +101,9 @@ bool readUpTo(int fd, std::size_t target, FileContents& contents) {
 
 FileContents readFileBytes(const std::string& path, std::size_t limit, const WantedBytes& wanted) {
   FileContents contents;
-  Descriptor file{openWithoutBlocking(path)};
   struct stat info {};
-  if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  Descriptor file{openWithoutBlocking(path, info)};
+  if (file.fd < 0 || S_ISDIR(info.st_mode)) {
     contents.status = FileContents::Status::cannotOpen;
     return contents;
   }
@@ -88,7 +113,8 @@ FileContents readFileBytes(const std::string& path, std::size_t limit, const Wan
       const std::size_t want = wanted(contents.bytes);
       const std::size_t target = std::min(want, limit);
       contents.stoppedAtLimit = want > limit && contents.bytes.size() == limit;
-      if (contents.bytes.size() >= target || !readUpTo(file.fd, target, contents)) break;
+      const std::size_t size = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+      if (contents.bytes.size() >= target || !readUpTo(file.fd, target, size, contents)) break;
     }
   } catch (const std::bad_alloc&) {
     contents = FileContents{};

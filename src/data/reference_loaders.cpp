@@ -34,8 +34,14 @@ using Decoder = LoadStatus (*)(Bytes, const std::string&, ReferenceData&);
 LoadStatus loadReferenceFile(const std::string& fileName, ReferenceData& reference, NameMatch match,
                              std::size_t blockEnd, Decoder decoder) {
   if (fileName.empty()) return LoadError{LoadFailure::notSpecified, fileName, "", 0};
-  const std::string path = match == NameMatch::exact ? fileName : findIgnoringCase(fileName);
-  const FileContents contents = readFileBytes(path, blockEnd);
+  // The name as it stands first; only a name that cannot be opened is looked for
+  // ignoring case, which gives the same file as looking first, one call cheaper.
+  std::string path = fileName;
+  FileContents contents = readFileBytes(path, blockEnd);
+  if (contents.status == FileContents::Status::cannotOpen && match != NameMatch::exact) {
+    path = findIgnoringCase(fileName);
+    if (path != fileName) contents = readFileBytes(path, blockEnd);
+  }
   if (contents.status == FileContents::Status::cannotOpen)
     return LoadError{LoadFailure::notFound, fileName, "", 0};
   if (contents.status == FileContents::Status::readFailed)
