@@ -206,6 +206,78 @@ TEST_F(ExportedDemo, EachCsvSectionHasTheJsonsFlatColumns) {
   }
 }
 
+// The message and combat sections as CSV from the binary, read back with the strict
+// reader: one row per record, holding what the JSON holds.
+TEST_F(ExportedDemo, MessagesAndCombatAsCsvHoldWhatTheJsonHolds) {
+  const ProgramRun whole = runExport(dir, "turn1.rst");
+  ASSERT_EQ(whole.exitCode, 0) << whole.err;
+  const json turn = json::parse(whole.out);
+
+  const ProgramRun messages = runExport(dir, "turn1.rst --csv messages");
+  ASSERT_EQ(messages.exitCode, 0) << messages.err;
+  const auto messageRows = readCsv(messages.out);
+  ASSERT_TRUE(messageRows.has_value()) << messages.out;
+  ASSERT_EQ(messageRows->size(), turn["messages"].size() + 1);
+  ASSERT_GT(turn["messages"].size(), 1u);
+  for (std::size_t m = 0; m < turn["messages"].size(); ++m) {
+    const json& message = turn["messages"][m];
+    std::string joined;
+    for (std::size_t l = 0; l < message["lines"].size(); ++l) {
+      if (l > 0) joined += '\n';
+      joined += message["lines"][l].get<std::string>();
+    }
+    EXPECT_EQ(csvCell(*messageRows, m + 1, "number"), std::to_string(m + 1));
+    EXPECT_EQ(csvCell(*messageRows, m + 1, "position"), message["position"].dump());
+    EXPECT_EQ(csvCell(*messageRows, m + 1, "length"), message["length"].dump());
+    EXPECT_EQ(csvCell(*messageRows, m + 1, "lines"), joined) << m + 1;
+  }
+
+  const ProgramRun combat = runExport(dir, "turn1.rst --csv combat");
+  ASSERT_EQ(combat.exitCode, 0) << combat.err;
+  const auto combatRows = readCsv(combat.out);
+  ASSERT_TRUE(combatRows.has_value()) << combat.out;
+  ASSERT_EQ(combatRows->size(), turn["combat"].size() + 1);
+  for (std::size_t c = 0; c < turn["combat"].size(); ++c) {
+    const json& record = turn["combat"][c];
+    EXPECT_EQ(csvCell(*combatRows, c + 1, "stale"), record["stale"].dump());
+    if (record["stale"]) continue;
+    EXPECT_EQ(csvCell(*combatRows, c + 1, "randomSeed"), record["randomSeed"].dump());
+    for (std::size_t s = 0; s < 2; ++s) {
+      const json& side = record["sides"][s];
+      const std::string prefix = "side" + std::to_string(s + 1);
+      EXPECT_EQ(csvCell(*combatRows, c + 1, prefix + "Name"), side["name"]);
+      EXPECT_EQ(csvCell(*combatRows, c + 1, prefix + "Kind"), side["kind"]);
+      EXPECT_EQ(csvCell(*combatRows, c + 1, prefix + "Owner"), side["owner"].dump());
+      EXPECT_EQ(csvCell(*combatRows, c + 1, prefix + "BeamCount"), side["beamCount"].dump());
+      const std::string torpedoes = side["torpedoes"].is_null() ? "" : side["torpedoes"].dump();
+      EXPECT_EQ(csvCell(*combatRows, c + 1, prefix + "Torpedoes"), torpedoes);
+    }
+  }
+}
+
+// Each planet at its place on the demo's star chart; after "ignore" nowhere.
+TEST_F(ExportedDemo, PlanetsAtTheirStarChartPlaceUnlessIgnored) {
+  const ProgramRun charted = runExport(dir, "turn1.rst");
+  const ProgramRun ignored = runExport(dir, "turn1.rst ignore");
+  ASSERT_EQ(charted.exitCode, 0) << charted.err;
+  ASSERT_EQ(ignored.exitCode, 0) << ignored.err;
+  const json withChart = json::parse(charted.out)["planets"];
+  const json withoutChart = json::parse(ignored.out)["planets"];
+  ASSERT_EQ(withChart.size(), dir.demo.result->planetCount);
+  ASSERT_GT(withChart.size(), 0u);
+  for (std::size_t p = 0; p < withChart.size(); ++p) {
+    const std::uint16_t id = dir.demo.result->planetRecords[p].planetId;
+    const StarChartEntry& place = dir.demo.reference->starChart[id - 1];
+    EXPECT_EQ(withChart[p]["x"], place.x) << id;
+    EXPECT_EQ(withChart[p]["y"], place.y) << id;
+    EXPECT_TRUE(withoutChart[p]["x"].is_null()) << id;
+    EXPECT_TRUE(withoutChart[p]["y"].is_null()) << id;
+  }
+  const auto rows = readCsv(runExport(dir, "turn1.rst --csv planets").out);
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ(csvCell(*rows, 1, "x"), withChart[0]["x"].dump());
+}
+
 // The same failure as the viewer: the same report on standard error, the same exit
 // code, and nothing on standard output (the export has no banner).
 TEST(ExportFailures, EndAsTheViewersDo) {
