@@ -5,6 +5,7 @@ find_package(nlohmann_json 3.10 REQUIRED)
 add_library(quellmar_export STATIC
   src/export/cp437.cpp
   src/export/csv_writer.cpp
+  src/export/computed_fields.cpp
   src/export/export_combat.cpp
   src/export/export_command_line.cpp
   src/export/export_messages.cpp

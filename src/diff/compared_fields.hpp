@@ -1,41 +1,26 @@
-// The fields the comparison walks for each record kind: the raw fields under the
-// export's names, then the values the viewer computes beside them.
+// The fields the comparison walks for each record kind: the raw fields of the
+// record's field list, then the values computed beside them, both under the
+// export's names.
 #pragma once
 
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "data/reference_data.hpp"
 #include "data/result_data.hpp"
-#include "data/startup_settings.hpp"
 #include "diff/turn_diff.hpp"
-#include "rules/star_chart_index.hpp"
+#include "export/computed_fields.hpp"
 
 namespace quellmar {
-
-struct DiffContext {
-  const ReferenceData& reference;
-  const StarChartIndex* chart;  // null when no star chart is loaded
-};
-
-template <typename Record>
-struct ComparedField {
-  std::string_view name;
-  FieldValue (*value)(const Record&, const DiffContext&);
-  // Whether the value cannot differ, asked before it is computed; null: compare
-  // the values themselves.
-  bool (*same)(const Record&, const Record&) = nullptr;
-};
 
 template <typename Record>
 struct FieldLists {
   // Whether every raw field is equal, tried first: most records do not change.
   bool (*sameRaw)(const Record&, const Record&);
-  std::span<const ComparedField<Record>> raw;
+  std::span<const ComputedField<Record>> raw;
   // Computed from the record and the reference files alone, so compared only
   // when a raw field differs.
-  std::span<const ComparedField<Record>> derived;
+  std::span<const ComputedField<Record>> derived;
 };
 
 FieldLists<ShipRecord> shipFields();
@@ -47,11 +32,11 @@ FieldLists<ScoreEntry> scoreFields();
 // Every field whose value differs, raw fields first, in list order.
 template <typename Record>
 std::vector<FieldChange> changedFields(const FieldLists<Record>& fields, const Record& before,
-                                       const Record& after, const DiffContext& context) {
+                                       const Record& after, const ComputeContext& context) {
   std::vector<FieldChange> changes;
   if (fields.sameRaw(before, after)) return changes;
-  const auto compare = [&](const ComparedField<Record>& field) {
-    if (field.same != nullptr && field.same(before, after)) return;
+  const auto compare = [&](const ComputedField<Record>& field) {
+    if (field.sameInputs != nullptr && field.sameInputs(before, after)) return;
     FieldValue oldValue = field.value(before, context);
     FieldValue newValue = field.value(after, context);
     if (oldValue == newValue) return;

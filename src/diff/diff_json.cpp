@@ -3,27 +3,12 @@
 // field names and value types. Written through the export's own JSON writer, so
 // texts are quoted and laid out exactly as the export's.
 #include "diff/diff_output.hpp"
+#include "export/computed_fields.hpp"
 #include "export/record_sink.hpp"
 
 namespace quellmar {
 
 namespace {
-
-struct PutValue {
-  JsonSink& sink;
-  std::string_view key;
-  void operator()(std::monostate) const { putNull(sink, key); }
-  void operator()(std::int64_t number) const { putNumber(sink, key, number); }
-  void operator()(bool flag) const { putFlag(sink, key, flag); }
-  void operator()(const std::string& text) const { putText(sink, key, text); }
-  void operator()(const std::vector<std::uint16_t>& numbers) const {
-    putNumbers(sink, key, numbers.data(), numbers.size());
-  }
-};
-
-void putValue(JsonSink& sink, std::string_view key, const FieldValue& value) {
-  std::visit(PutValue{sink, key}, value);
-}
 
 // The keys that name a record in the export's section.
 struct SectionKeys {

@@ -1,17 +1,13 @@
-// One value of a compared field, of the type the export gives it: a number, a
-// flag, a UTF-8 text, a list of numbers (the storage of a starbase), or null where the export
-// writes null.
+// A compared value, of the type the export gives it, as the text report shows it,
+// and the difference of two numbers.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <variant>
-#include <vector>
+
+#include "export/computed_fields.hpp"
 
 namespace quellmar {
-
-using FieldValue =
-    std::variant<std::monostate, std::int64_t, bool, std::string, std::vector<std::uint16_t>>;
 
 // A value as the text report writes it: numbers and lists plain, texts in double
 // quotes, null as "none".

@@ -48,7 +48,7 @@ template <typename Record>
 void compareSection(SectionDiff& section, std::span<const Record> before,
                     std::span<const Record> after, const SectionRules<Record>& rules,
                     const ExportContext& oldTurn, const ExportContext& newTurn,
-                    const DiffContext& context) {
+                    const ComputeContext& context) {
   const auto oldOrder = orderByKey(before, rules.key);
   const auto newOrder = orderByKey(after, rules.key);
   std::size_t i = 0;
@@ -193,7 +193,7 @@ CombatDiff compareCombat(const ResultData& before, const ResultData& after) {
 }
 
 SectionDiff compareScores(const ResultData& before, const ResultData& after,
-                          const DiffContext& context) {
+                          const ComputeContext& context) {
   SectionDiff scores;
   for (std::uint32_t race = 1; race <= raceCount; ++race) {
     auto changes = changedFields(scoreFields(), before.turnInfo.scores[race - 1],
@@ -224,7 +224,7 @@ TurnDiff compareTurns(const TurnPair& pair) {
   // One index serves every location text of both turns.
   std::optional<StarChartIndex> chart;
   if (pair.settings.useXyplan) chart = indexStarChart(pair.reference);
-  const DiffContext context{pair.reference, chart ? &*chart : nullptr};
+  const ComputeContext context{pair.reference, pair.settings.useXyplan, chart ? &*chart : nullptr};
   TurnDiff diff;
   diff.oldTurn = header(before, pair.reference, pair.oldFileName);
   diff.newTurn = header(after, pair.reference, pair.newFileName);

@@ -12,6 +12,7 @@
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
 #include "data/startup_settings.hpp"
+#include "export/computed_fields.hpp"
 #include "export/cp437.hpp"
 #include "export/record_sink.hpp"
 #include "rules/bounded_text.hpp"
@@ -24,6 +25,12 @@ struct ExportContext {
   const ReferenceData& reference;
   const StartupSettings& settings;
 };
+
+// What the computed fields of a record need of the turn: the reference files and
+// whether a star chart is loaded.
+inline ComputeContext computeContext(const ExportContext& turn) {
+  return {turn.reference, turn.settings.useXyplan, nullptr};
+}
 
 inline std::string utf8Text(const BoundedText& text) {
   return utf8FromCp437(text.view());

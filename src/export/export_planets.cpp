@@ -80,19 +80,6 @@ void writePlanetFormulas(Sink& sink, const PlanetRecord& planet) {
     putNull(sink, "nativeTrend");
     putNull(sink, "nativeHappinessName");
   }
-  // The maxima count whether or not the planet has an owner, as on the page.
-  const std::uint16_t mines = maxMines(planet.colonists);
-  const std::uint16_t factories = maxFactories(planet.colonists);
-  const std::uint16_t defense = maxDefense(planet.colonists);
-  putNumber(sink, "maxMines", mines);
-  putNumber(sink, "maxFactories", factories);
-  putNumber(sink, "maxDefense", defense);
-  putFlag(sink, "minesExceeded", planet.mines > mines);
-  putFlag(sink, "factoriesExceeded", planet.factories > factories);
-  putFlag(sink, "defenseExceeded", planet.defense > defense);
-  putNumber(sink, "planetUsedPoints", planetUsedPoints(planet));
-  putNumber(sink, "planetPointScore", planetPointScore(planet));
-  putFlag(sink, "isAlertCode", isAlertCode(planet.friendlyCode));
 }
 
 }  // namespace
@@ -106,6 +93,7 @@ void writePlanet(Sink& sink, const ExportContext& turn, const PlanetRecord& plan
   putText(sink, "name", nameOrNull(findPlanetName(ref, planet.planetId)));
   putText(sink, "ownerName", raceNameText(ref, planet.owner));
   writePlanetFormulas(sink, planet);
+  putComputedFields(sink, planetComputedFields(), planet, computeContext(turn));
   // The record numbers of the bases at this planet, as the viewer finds them.
   std::vector<std::uint16_t> starbases;
   for (std::size_t n = 1; n <= turn.result.starbaseCount && n <= starbaseCapacity; ++n) {

@@ -18,7 +18,7 @@ void writeScoreRow(Sink& sink, const ExportContext& turn, std::uint32_t race) {
   putText(sink, "name", raceNameText(turn.reference, race));
   putFlag(sink, "isPlayer", race == info.player);
   putListedFields(sink, row);
-  putNumber(sink, "score", raceScore(row));
+  putComputedFields(sink, scoreComputedFields(), row, computeContext(turn));
   putNumber(sink, "rank", place - ranking.begin() + 1);
   closeObject(sink);
 }

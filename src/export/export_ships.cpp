@@ -1,21 +1,8 @@
 // Own ships and foreign ships in sight.
 #include "data/reference_lookup.hpp"
 #include "export/export_sections.hpp"
-#include "rules/location_text.hpp"
-#include "rules/mission_text.hpp"
-#include "rules/ship_points.hpp"
 
 namespace quellmar {
-
-namespace {
-
-// Where a point is in words; null after "ignore", when no star chart is loaded.
-std::optional<std::string> chartText(const ExportContext& turn, std::int32_t x, std::int32_t y) {
-  if (!turn.settings.useXyplan) return std::nullopt;
-  return utf8Text(locationText(turn.reference, x, y));
-}
-
-}  // namespace
 
 template <typename Sink>
 void writeShip(Sink& sink, const ExportContext& turn, const ShipRecord& ship) {
@@ -30,17 +17,7 @@ void writeShip(Sink& sink, const ExportContext& turn, const ShipRecord& ship) {
   putText(sink, "beamName", entryName(ship.beamCount > 0 ? findBeam(ref, ship.beamType) : nullptr));
   const bool torpedoes = ship.fighterBays == 0 && ship.launcherCount > 0;
   putText(sink, "torpedoName", entryName(torpedoes ? findTorpedo(ref, ship.torpedoType) : nullptr));
-  putText(sink, "missionText",
-          utf8Text(missionText(ship.mission, ship.interceptTarget, ship.towTarget, ship.owner)));
-  putNumber(sink, "shipPointScore", shipPointScore(ref, ship));
-  putNumber(sink, "shipUsedPoints", shipUsedPoints(ref, ship));
-  // Formed without wrapping, as the viewer forms them.
-  const std::int32_t destinationX = std::int32_t{ship.x} + ship.destinationDx;
-  const std::int32_t destinationY = std::int32_t{ship.y} + ship.destinationDy;
-  putNumber(sink, "destinationX", destinationX);
-  putNumber(sink, "destinationY", destinationY);
-  putText(sink, "location", chartText(turn, ship.x, ship.y));
-  putText(sink, "destinationLocation", chartText(turn, destinationX, destinationY));
+  putComputedFields(sink, shipComputedFields(), ship, computeContext(turn));
   closeObject(sink);
 }
 
@@ -58,7 +35,7 @@ void writeTarget(Sink& sink, const ExportContext& turn, const TargetRecord& targ
   } else {
     putNull(sink, "mass");
   }
-  putText(sink, "location", chartText(turn, target.x, target.y));
+  putComputedFields(sink, targetComputedFields(), target, computeContext(turn));
   closeObject(sink);
 }
 

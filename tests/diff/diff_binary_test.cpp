@@ -161,9 +161,8 @@ TEST(DiffProgram, OutputThatCannotBeWrittenEndsWithExitCode1) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   PairDirectory dir;
   for (const char* format : {"", " --json"}) {
-    const std::string command = std::string("'") + QUELLMAR_DIFF_BINARY +
-                                "' turn1.rst turn2.rst" + format +
-                                " </dev/null >/dev/full 2>stderr.txt";
+    const std::string command = std::string("'") + QUELLMAR_DIFF_BINARY + "' turn1.rst turn2.rst" +
+                                format + " </dev/null >/dev/full 2>stderr.txt";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1) << format;

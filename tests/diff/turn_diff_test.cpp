@@ -161,7 +161,7 @@ nlohmann::json exported(const ResultData& result, const ReferenceData& reference
 }
 
 template <typename Record>
-std::vector<std::string_view> namesOf(std::span<const ComparedField<Record>> fields) {
+std::vector<std::string_view> namesOf(std::span<const ComputedField<Record>> fields) {
   std::vector<std::string_view> names;
   for (const auto& field : fields) names.push_back(field.name);
   return names;
@@ -183,6 +183,11 @@ TEST(TurnDiff, EveryRawFieldUnderTheExportsNameWithItsValue) {
   ResultData& next = *pair.next;
   changeEveryByte(next.shipRecords[1], {&ShipRecord::id, &ShipRecord::hullType});
   changeEveryByte(next.planetRecords[1], {&PlanetRecord::planetId});
+  // The flags beside the maxima turn too (the old planet has more factories than its
+  // colonists support, but not more mines or defense posts), and it gets an alert code.
+  next.planetRecords[1].mines = next.planetRecords[1].defense = 60000;
+  next.planetRecords[1].factories = 0;
+  next.planetRecords[1].friendlyCode = {'A', 'T', 'T'};
   changeEveryByte(next.starbaseRecords[0], {&StarbaseRecord::planetId});
   changeEveryByte(next.targetRecords[0], {&TargetRecord::id, &TargetRecord::hullType});
   const TurnDiff diff = pair.compare();

@@ -1,0 +1,153 @@
+#include "export/computed_fields.hpp"
+
+#include <array>
+
+#include "export/cp437.hpp"
+#include "rules/location_text.hpp"
+#include "rules/mission_text.hpp"
+#include "rules/planet_formulas.hpp"
+#include "rules/score_table.hpp"
+#include "rules/ship_points.hpp"
+
+namespace quellmar {
+
+namespace {
+
+// Where a point is in words; null when no star chart is loaded.
+FieldValue chartText(const ComputeContext& context, std::int32_t x, std::int32_t y) {
+  if (!context.chartLoaded) return {};
+  const ReferenceData& ref = context.reference;
+  const NearestPlanet nearest = context.chartIndex != nullptr
+                                    ? nearestPlanet(ref, *context.chartIndex, x, y)
+                                    : nearestPlanet(ref, x, y);
+  return utf8FromCp437(locationText(ref, x, y, nearest).view());
+}
+
+using S = ShipRecord;
+
+// Formed without wrapping, as the viewer forms it.
+std::int32_t destinationX(const S& ship) {
+  return std::int32_t{ship.x} + ship.destinationDx;
+}
+std::int32_t destinationY(const S& ship) {
+  return std::int32_t{ship.y} + ship.destinationDy;
+}
+
+bool sameMission(const S& a, const S& b) {
+  return a.mission == b.mission && a.interceptTarget == b.interceptTarget &&
+         a.towTarget == b.towTarget && a.owner == b.owner;
+}
+bool samePosition(const S& a, const S& b) {
+  return a.x == b.x && a.y == b.y;
+}
+bool sameDestination(const S& a, const S& b) {
+  return destinationX(a) == destinationX(b) && destinationY(a) == destinationY(b);
+}
+
+const std::array<ComputedField<S>, 7> shipComputed = {{
+    {"missionText",
+     [](const S& ship, const ComputeContext&) -> FieldValue {
+       return utf8FromCp437(
+           missionText(ship.mission, ship.interceptTarget, ship.towTarget, ship.owner).view());
+     },
+     sameMission},
+    {"shipPointScore",
+     [](const S& ship, const ComputeContext& c) -> FieldValue {
+       return shipPointScore(c.reference, ship);
+     }},
+    {"shipUsedPoints",
+     [](const S& ship, const ComputeContext& c) -> FieldValue {
+       return shipUsedPoints(c.reference, ship);
+     }},
+    {"destinationX",
+     [](const S& ship, const ComputeContext&) -> FieldValue { return destinationX(ship); },
+     sameDestination},
+    {"destinationY",
+     [](const S& ship, const ComputeContext&) -> FieldValue { return destinationY(ship); },
+     sameDestination},
+    {"location",
+     [](const S& ship, const ComputeContext& c) { return chartText(c, ship.x, ship.y); },
+     samePosition},
+    {"destinationLocation",
+     [](const S& ship, const ComputeContext& c) {
+       return chartText(c, destinationX(ship), destinationY(ship));
+     },
+     sameDestination},
+}};
+
+using P = PlanetRecord;
+// The maxima count whether or not the planet has an owner, as on the page.
+const std::array<ComputedField<P>, 9> planetComputed = {{
+    {"maxMines",
+     [](const P& p, const ComputeContext&) -> FieldValue { return maxMines(p.colonists); }},
+    {"maxFactories",
+     [](const P& p, const ComputeContext&) -> FieldValue { return maxFactories(p.colonists); }},
+    {"maxDefense",
+     [](const P& p, const ComputeContext&) -> FieldValue { return maxDefense(p.colonists); }},
+    {"minesExceeded",
+     [](const P& p, const ComputeContext&) -> FieldValue {
+       return p.mines > maxMines(p.colonists);
+     }},
+    {"factoriesExceeded",
+     [](const P& p, const ComputeContext&) -> FieldValue {
+       return p.factories > maxFactories(p.colonists);
+     }},
+    {"defenseExceeded",
+     [](const P& p, const ComputeContext&) -> FieldValue {
+       return p.defense > maxDefense(p.colonists);
+     }},
+    {"planetUsedPoints",
+     [](const P& p, const ComputeContext&) -> FieldValue { return planetUsedPoints(p); }},
+    {"planetPointScore",
+     [](const P& p, const ComputeContext&) -> FieldValue { return planetPointScore(p); }},
+    {"isAlertCode",
+     [](const P& p, const ComputeContext&) -> FieldValue { return isAlertCode(p.friendlyCode); }},
+}};
+
+using T = TargetRecord;
+const std::array<ComputedField<T>, 1> targetComputed = {{
+    {"location", [](const T& t, const ComputeContext& c) { return chartText(c, t.x, t.y); },
+     [](const T& a, const T& b) { return a.x == b.x && a.y == b.y; }},
+}};
+
+using E = ScoreEntry;
+const std::array<ComputedField<E>, 1> scoreComputed = {{
+    {"score", [](const E& e, const ComputeContext&) -> FieldValue { return raceScore(e); }},
+}};
+
+template <typename Sink>
+struct PutValue {
+  Sink& sink;
+  std::string_view key;
+  void operator()(std::monostate) const { putNull(sink, key); }
+  void operator()(std::int64_t number) const { putNumber(sink, key, number); }
+  void operator()(bool flag) const { putFlag(sink, key, flag); }
+  void operator()(const std::string& text) const { putText(sink, key, text); }
+  void operator()(const std::vector<std::uint16_t>& numbers) const {
+    putNumbers(sink, key, numbers.data(), numbers.size());
+  }
+};
+
+}  // namespace
+
+std::span<const ComputedField<ShipRecord>> shipComputedFields() {
+  return shipComputed;
+}
+std::span<const ComputedField<PlanetRecord>> planetComputedFields() {
+  return planetComputed;
+}
+std::span<const ComputedField<TargetRecord>> targetComputedFields() {
+  return targetComputed;
+}
+std::span<const ComputedField<ScoreEntry>> scoreComputedFields() {
+  return scoreComputed;
+}
+
+void putValue(JsonSink& sink, std::string_view key, const FieldValue& value) {
+  std::visit(PutValue<JsonSink>{sink, key}, value);
+}
+void putValue(CsvSink& sink, std::string_view key, const FieldValue& value) {
+  std::visit(PutValue<CsvSink>{sink, key}, value);
+}
+
+}  // namespace quellmar
