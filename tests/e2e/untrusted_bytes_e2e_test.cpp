@@ -89,6 +89,8 @@ TEST(UntrustedBytes, EverySectionShowsTheGlyphsOfControlBytes) {
       {"combat", {"Down"}, hostileGlyphs, 0, 0},
       {"combat adjective", {}, hostileShortGlyphs, 0, 0},
       {"scores", {"Down"}, hostileGlyphs, 0, 0},
+      {"star chart", {"C"}, hostileGlyphs, 0, 0},
+      {"scores again", {"q"}, hostileGlyphs, 0, 0},
   };
   for (const Step& step : steps) {
     sendKeys(session, step.keys);
@@ -181,9 +183,10 @@ TEST(UntrustedBytes, NoControlByteFromTheFilesReachesTheTerminal) {
   startOnPty(run, game.path);
   ASSERT_GT(run.pid, 0);
   ASSERT_TRUE(readUntilQuiet(run));
-  // Every section, the storage page and a second message page, one key at a time.
-  for (std::string_view key :
-       {"\x1bOB", "\x1bOB", "S", "\x1bOB", "\x1bOB", "\x1b[6~", "\x1bOB", "\x1bOB", "\x1bOA"}) {
+  // Every section, the storage page, a second message page and the star chart
+  // (moved and closed), one key at a time.
+  for (std::string_view key : {"\x1bOB", "\x1bOB", "S", "\x1bOB", "\x1bOB", "\x1b[6~", "\x1bOB",
+                               "\x1bOB", "\x1bOA", "C", "\x1bOC", "q"}) {
     type(run, key);
     ASSERT_TRUE(readUntilQuiet(run));
   }
