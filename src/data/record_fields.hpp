@@ -14,9 +14,13 @@
 //   });
 //
 // visitFields(record, visit) goes into nested records; the export, which writes them
-// apart, skips views with a group. A record's list is RecordFields<Record>::list, a
-// constexpr tuple; decodeFields and encodeFields unroll it at compile time, so the
-// list costs nothing beside hand-written decoding.
+// apart, skips views with a group. visitFieldInfos<Record>(visit) gives the list's
+// entries alone (FieldInfo, no record), as a reference of the fields describes them;
+// field.info->form says how a person reads the value (a name trimmed, a course of
+// 65535 not known). A record's list is RecordFields<Record>::list, a constexpr tuple;
+// decodeFields and encodeFields unroll it at compile time, so the list costs nothing
+// beside hand-written decoding. The lists are in the export's order; the offsets
+// give the stored one.
 #pragma once
 
 #include <array>
