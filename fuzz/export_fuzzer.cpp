@@ -9,9 +9,9 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
-#include <vector>
 
 #include "export/export_command_line.hpp"
 #include "export/export_turn.hpp"
@@ -90,10 +90,12 @@ void checkCsv(const std::string& text) {
     fail("CSV: no header, or a row without its end", text.size());
 }
 
+// Validated without building the document: a tree of a full turn costs more than the
+// export itself, and the fuzzer's speed is what finds faults.
 void checkJson(const std::string& text) {
-  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (document.is_discarded()) fail("JSON that does not parse", 0);
-  if (!document.is_object()) fail("JSON that is no object", 0);
+  if (!nlohmann::json::accept(text)) fail("JSON that does not parse", 0);
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos || text[first] != '{') fail("JSON that is no object", 0);
 }
 
 // JSON, then every section "--csv" takes, picked as the command line picks them, so
