@@ -1,7 +1,7 @@
 // Comparing two full-capacity turns (500 of every record, 100 messages, 100 combat
 // records) in which every record changed, ships and targets moved, beside loading
-// the reference files and the two turns alone: the whole run of quellmar-diff
-// should stay within twice the loading.
+// the reference files and the two turns alone, the goal being twice the loading;
+// and a turn compared with itself, where nothing changed.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

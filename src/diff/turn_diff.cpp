@@ -147,14 +147,15 @@ void addDistances(SectionDiff& targets) {
   }
 }
 
-std::string storedText(const MessageEntry& message) {
+// The stored bytes in place: both turns outlive the comparison.
+std::string_view storedText(const MessageEntry& message) {
   const auto bytes = storedMessageText(message);
-  return std::string(bytes.begin(), bytes.end());
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 MessageDiff compareMessages(const ResultData& before, const ResultData& after) {
   MessageDiff messages{before.messageCount, after.messageCount, {}};
-  std::multiset<std::string> oldTexts;
+  std::multiset<std::string_view> oldTexts;
   for (std::size_t m = 0; m < before.messageCount && m < messageCapacity; ++m)
     oldTexts.insert(storedText(before.messageEntries[m]));
   for (std::size_t m = 0; m < after.messageCount && m < messageCapacity; ++m) {
