@@ -10,8 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "data/reference_loaders.hpp"
+#include "counting_buffer.hpp"
 #include "data/result_loader.hpp"
+#include "data/turn_loading.hpp"
 #include "diff/diff_output.hpp"
 #include "diff/diff_run.hpp"
 #include "turn_builder/demo_game.hpp"
@@ -47,18 +48,7 @@ const FullPairDirectory& pair() {
   return directory;
 }
 
-// Standard output in a pipe, as far as the program can tell: bytes counted, not kept.
-struct CountingBuffer : std::streambuf {
-  std::size_t count = 0;
-  int overflow(int c) override {
-    ++count;
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char*, std::streamsize n) override {
-    count += static_cast<std::size_t>(n);
-    return n;
-  }
-};
+using quellmar::bench::CountingBuffer;
 
 // The floor: the eight reference files and both turns loaded, nothing compared.
 void BM_LoadTwoTurns(benchmark::State& state) {
@@ -66,15 +56,9 @@ void BM_LoadTwoTurns(benchmark::State& state) {
   auto reference = std::make_unique<quellmar::ReferenceData>();
   auto before = std::make_unique<quellmar::ResultData>();
   auto after = std::make_unique<quellmar::ResultData>();
+  const quellmar::StartupSettings settings;
   for (auto _ : state) {
-    bool failed = quellmar::loadPlanetNames("PLANET.NM", *reference).has_value();
-    failed |= quellmar::loadStarChart("XYPLAN.DAT", *reference).has_value();
-    failed |= quellmar::loadHullSpecs("HULLSPEC.DAT", *reference).has_value();
-    failed |= quellmar::loadBeamSpecs("BEAMSPEC.DAT", *reference).has_value();
-    failed |= quellmar::loadTorpSpecs("TORPSPEC.DAT", *reference).has_value();
-    failed |= quellmar::loadEngineSpecs("ENGSPEC.DAT", *reference).has_value();
-    failed |= quellmar::loadTrueHulls("TRUEHULL.DAT", *reference).has_value();
-    failed |= quellmar::loadRaceNames("RACE.NM", *reference).has_value();
+    bool failed = quellmar::loadReferenceFiles(settings, *reference).has_value();
     failed |= quellmar::loadResultFile("old.rst", *before).has_value();
     failed |= quellmar::loadResultFile("new.rst", *after).has_value();
     if (failed) state.SkipWithError("the full turns did not load");

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "counting_buffer.hpp"
 #include "export/export_turn.hpp"
 #include "turn_builder/demo_game.hpp"
 
@@ -16,18 +17,7 @@ const quellmar::builder::DemoGame& fullGame() {
   return game;
 }
 
-// Standard output in a pipe, as far as the export can tell: bytes counted, not kept.
-struct CountingBuffer : std::streambuf {
-  std::size_t count = 0;
-  int overflow(int c) override {
-    ++count;
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char*, std::streamsize n) override {
-    count += static_cast<std::size_t>(n);
-    return n;
-  }
-};
+using quellmar::bench::CountingBuffer;
 
 std::string exportText(quellmar::ExportFormat format) {
   const quellmar::StartupSettings settings;
