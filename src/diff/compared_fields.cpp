@@ -50,6 +50,8 @@ bool sameListedFields(const Record& a, const Record& b) {
 template <typename Record, std::size_t... I>
 constexpr auto listedFields(std::index_sequence<I...>) {
   return std::array{ComputedField<Record>{std::get<I>(RecordFields<Record>::list).info.name,
+                                          std::get<I>(RecordFields<Record>::list).info.unit,
+                                          std::get<I>(RecordFields<Record>::list).info.description,
                                           listedValue<Record, I>, listedSame<Record, I>}...};
 }
 

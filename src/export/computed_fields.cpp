@@ -13,6 +13,8 @@ namespace quellmar {
 
 namespace {
 
+constexpr std::string_view points = "points";
+
 // Where a point is in words; null when no star chart is loaded.
 FieldValue chartText(const ComputeContext& context, std::int32_t x, std::int32_t y) {
   if (!context.chartLoaded) return {};
@@ -45,30 +47,37 @@ bool sameDestination(const S& a, const S& b) {
 }
 
 const std::array<ComputedField<S>, 7> shipComputed = {{
-    {"missionText",
+    {"missionText", "", "the mission in words, as the Ships page shows it",
      [](const S& ship, const ComputeContext&) -> FieldValue {
        return utf8FromCp437(
            missionText(ship.mission, ship.interceptTarget, ship.towTarget, ship.owner).view());
      },
      sameMission},
-    {"shipPointScore",
+    {"shipPointScore", points,
+     "shipUsedPoints plus the cargo: 3 per kt of tritanium, duranium and molybdenum, 1 "
+     "per kt of supplies and 1 per MC (neutronium and clans count nothing)",
      [](const S& ship, const ComputeContext& c) -> FieldValue {
        return shipPointScore(c.reference, ship);
      }},
-    {"shipUsedPoints",
+    {"shipUsedPoints", points,
+     "what the ship is built and armed with: hull, engines (as many as the hull has), "
+     "beams, launchers, each 3 per kt of its minerals plus its MC; a torpedo its MC plus "
+     "9, a fighter 20",
      [](const S& ship, const ComputeContext& c) -> FieldValue {
        return shipUsedPoints(c.reference, ship);
      }},
-    {"destinationX",
+    {"destinationX", "ly", "x plus destinationDx, formed without wrapping",
      [](const S& ship, const ComputeContext&) -> FieldValue { return destinationX(ship); },
      sameDestination},
-    {"destinationY",
+    {"destinationY", "ly", "y plus destinationDy, formed without wrapping",
      [](const S& ship, const ComputeContext&) -> FieldValue { return destinationY(ship); },
      sameDestination},
-    {"location",
+    {"location", "",
+     "where the ship is in words: at, near or so many light years from the nearest "
+     "planet; null after ignore",
      [](const S& ship, const ComputeContext& c) { return chartText(c, ship.x, ship.y); },
      samePosition},
-    {"destinationLocation",
+    {"destinationLocation", "", "where it is going, in the same words; null after ignore",
      [](const S& ship, const ComputeContext& c) {
        return chartText(c, destinationX(ship), destinationY(ship));
      },
@@ -78,41 +87,48 @@ const std::array<ComputedField<S>, 7> shipComputed = {{
 using P = PlanetRecord;
 // The maxima count whether or not the planet has an owner, as on the page.
 const std::array<ComputedField<P>, 9> planetComputed = {{
-    {"maxMines",
+    {"maxMines", "",
+     "most mines the colonists support: the clans up to 200, above that 200 plus the "
+     "square root of the clans beyond 200, rounded",
      [](const P& p, const ComputeContext&) -> FieldValue { return maxMines(p.colonists); }},
-    {"maxFactories",
+    {"maxFactories", "", "most factories the colonists support: as maxMines with 100",
      [](const P& p, const ComputeContext&) -> FieldValue { return maxFactories(p.colonists); }},
-    {"maxDefense",
+    {"maxDefense", "", "most defense posts the colonists support: as maxMines with 50",
      [](const P& p, const ComputeContext&) -> FieldValue { return maxDefense(p.colonists); }},
-    {"minesExceeded",
+    {"minesExceeded", "", "true when mines is above maxMines (light red on the page)",
      [](const P& p, const ComputeContext&) -> FieldValue {
        return p.mines > maxMines(p.colonists);
      }},
-    {"factoriesExceeded",
+    {"factoriesExceeded", "", "true when factories is above maxFactories",
      [](const P& p, const ComputeContext&) -> FieldValue {
        return p.factories > maxFactories(p.colonists);
      }},
-    {"defenseExceeded",
+    {"defenseExceeded", "", "true when defense is above maxDefense",
      [](const P& p, const ComputeContext&) -> FieldValue {
        return p.defense > maxDefense(p.colonists);
      }},
-    {"planetUsedPoints",
+    {"planetUsedPoints", points, "5 per mine, 4 per factory, 11 per defense post",
      [](const P& p, const ComputeContext&) -> FieldValue { return planetUsedPoints(p); }},
-    {"planetPointScore",
+    {"planetPointScore", points,
+     "planetUsedPoints plus 3 per kt of tritanium, duranium and molybdenum, supplies "
+     "and money (neutronium, the amounts in the ground, colonists and natives count "
+     "nothing)",
      [](const P& p, const ComputeContext&) -> FieldValue { return planetPointScore(p); }},
-    {"isAlertCode",
+    {"isAlertCode", "", "true when the friendly code is exactly ATT or NUK, upper case, as stored",
      [](const P& p, const ComputeContext&) -> FieldValue { return isAlertCode(p.friendlyCode); }},
 }};
 
 using T = TargetRecord;
 const std::array<ComputedField<T>, 1> targetComputed = {{
-    {"location", [](const T& t, const ComputeContext& c) { return chartText(c, t.x, t.y); },
+    {"location", "", "where the ship is in words, as for own ships; null after ignore",
+     [](const T& t, const ComputeContext& c) { return chartText(c, t.x, t.y); },
      [](const T& a, const T& b) { return a.x == b.x && a.y == b.y; }},
 }};
 
 using E = ScoreEntry;
 const std::array<ComputedField<E>, 1> scoreComputed = {{
-    {"score", [](const E& e, const ComputeContext&) -> FieldValue { return raceScore(e); }},
+    {"score", points, "120 per starbase, 10 per planet, 10 per warship, 1 per freighter",
+     [](const E& e, const ComputeContext&) -> FieldValue { return raceScore(e); }},
 }};
 
 template <typename Sink>

@@ -32,7 +32,9 @@ struct ComputeContext {
 
 template <typename Record>
 struct ComputedField {
-  std::string_view name;  // the export's key
+  std::string_view name;         // the export's key
+  std::string_view unit;         // empty where the value is a count, a code, a name or a flag
+  std::string_view description;  // one line for the manual page's field reference
   FieldValue (*value)(const Record&, const ComputeContext&);
   // Whether the value cannot differ between two records, asked before it is
   // computed; null: the values themselves are compared.

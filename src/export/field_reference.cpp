@@ -1,11 +1,13 @@
-// The raw fields come from the field lists, so their units and meanings are written
-// once, beside the records; the derived values are described here, beside nothing
-// else, in the order the export writes them.
+// The raw fields come from the field lists and the values computed from one record
+// from their own lists, so their units and meanings are written once, beside them;
+// the other derived values are described here, in the order the export writes them.
 #include "export/field_reference.hpp"
 
 #include <initializer_list>
+#include <span>
 
 #include "data/result_data.hpp"
+#include "export/computed_fields.hpp"
 
 namespace quellmar {
 
@@ -30,6 +32,13 @@ void add(Fields& fields, std::initializer_list<ReferenceField> derived) {
   fields.insert(fields.end(), derived.begin(), derived.end());
 }
 
+// The values computed beside a record's raw fields, described in their own list.
+template <typename Record>
+void addComputed(Fields& fields, std::span<const ComputedField<Record>> computed) {
+  for (const ComputedField<Record>& field : computed)
+    fields.push_back({field.name, field.unit, field.description});
+}
+
 constexpr std::string_view points = "points";
 
 Fields turnFields() {
@@ -52,32 +61,18 @@ Fields turnFields() {
 Fields shipFields() {
   Fields fields;
   addListed<ShipRecord>(fields);
-  add(fields,
-      {
-          {"hullName", "", "name of the hull; null for a hullType outside 1 to 105"},
-          {"engineName", "",
-           "name of the engine type, which the Ships page does not show; null for an "
-           "engineType outside 1 to 9"},
-          {"beamName", "",
-           "name of the beam type; null without beams or for a type outside 1 to 10"},
-          {"torpedoName", "",
-           "name of the torpedo type; null without launchers, with fighter bays (a carrier "
-           "shows its bays) or for a type outside 1 to 10"},
-          {"missionText", "", "the mission in words, as the Ships page shows it"},
-          {"shipPointScore", points,
-           "shipUsedPoints plus the cargo: 3 per kt of tritanium, duranium and molybdenum, 1 "
-           "per kt of supplies and 1 per MC (neutronium and clans count nothing)"},
-          {"shipUsedPoints", points,
-           "what the ship is built and armed with: hull, engines (as many as the hull has), "
-           "beams, launchers, each 3 per kt of its minerals plus its MC; a torpedo its MC plus "
-           "9, a fighter 20"},
-          {"destinationX", "ly", "x plus destinationDx, formed without wrapping"},
-          {"destinationY", "ly", "y plus destinationDy, formed without wrapping"},
-          {"location", "",
-           "where the ship is in words: at, near or so many light years from the nearest "
-           "planet; null after ignore"},
-          {"destinationLocation", "", "where it is going, in the same words; null after ignore"},
-      });
+  add(fields, {
+                  {"hullName", "", "name of the hull; null for a hullType outside 1 to 105"},
+                  {"engineName", "",
+                   "name of the engine type, which the Ships page does not show; null for an "
+                   "engineType outside 1 to 9"},
+                  {"beamName", "",
+                   "name of the beam type; null without beams or for a type outside 1 to 10"},
+                  {"torpedoName", "",
+                   "name of the torpedo type; null without launchers, with fighter bays (a carrier "
+                   "shows its bays) or for a type outside 1 to 10"},
+              });
+  addComputed(fields, shipComputedFields());
   return fields;
 }
 
@@ -105,21 +100,10 @@ Fields planetFields() {
            "happiness; null without natives"},
           {"nativeHappinessName", "",
            "the natives' happiness in words, as for the colonists; null without natives"},
-          {"maxMines", "",
-           "most mines the colonists support: the clans up to 200, above that 200 plus the "
-           "square root of the clans beyond 200, rounded"},
-          {"maxFactories", "", "most factories the colonists support: as maxMines with 100"},
-          {"maxDefense", "", "most defense posts the colonists support: as maxMines with 50"},
-          {"minesExceeded", "", "true when mines is above maxMines (light red on the page)"},
-          {"factoriesExceeded", "", "true when factories is above maxFactories"},
-          {"defenseExceeded", "", "true when defense is above maxDefense"},
-          {"planetUsedPoints", points, "5 per mine, 4 per factory, 11 per defense post"},
-          {"planetPointScore", points,
-           "planetUsedPoints plus 3 per kt of tritanium, duranium and molybdenum, supplies "
-           "and money (neutronium, the amounts in the ground, colonists and natives count "
-           "nothing)"},
-          {"isAlertCode", "",
-           "true when the friendly code is exactly ATT or NUK, upper case, as stored"},
+      });
+  addComputed(fields, planetComputedFields());
+  add(fields,
+      {
           {"starbases", "", "record numbers (from 1) of the starbases at this planet"},
           {"x", "ly",
            "position x on the star chart; null after ignore or for a planetId outside 1 to 500"},
@@ -149,8 +133,8 @@ Fields targetFields() {
           {"hullName", "", "name of the hull; null for a hullType outside 1 to 105"},
           {"mass", "kt",
            "mass of the ship, from the turn's ship positions; null for an id outside 1 to 500"},
-          {"location", "", "where the ship is in words, as for own ships; null after ignore"},
       });
+  addComputed(fields, targetComputedFields());
   return fields;
 }
 
@@ -200,9 +184,9 @@ Fields scoreRowFields() {
                   {"isPlayer", "", "true for the player of the turn"},
               });
   addListed<ScoreEntry>(fields);
+  addComputed(fields, scoreComputedFields());
   add(fields,
       {
-          {"score", points, "120 per starbase, 10 per planet, 10 per warship, 1 per freighter"},
           {"rank", "", "place in the table sorted by score, from 1; equal scores by race number"},
       });
   return fields;
