@@ -6,7 +6,7 @@
 #   scripts/fuzz.sh 60            each target for 60 seconds
 #   scripts/fuzz.sh 10000000runs  each target for ten million inputs
 #
-# FUZZ_JOBS=n (1 to 4, default 1) runs n processes per target, which share its corpus;
+# FUZZ_JOBS=n (1 to 16, default 1) runs n processes per target, which share its corpus;
 # FUZZ_TARGETS="rst program" picks targets (default: all); QUELLMAR_FUZZ_CMAKE_ARGS adds
 # configure options (-DQUELLMAR_FUZZ_TRACE_COMPARISONS=OFF: about twice the inputs). The growing corpora live in
 # fuzz/corpus-<target>/ (not committed); the seeds are written afresh by the turn builder.
@@ -25,7 +25,7 @@ else
   usage
 fi
 jobs="${FUZZ_JOBS:-1}"
-[[ "$jobs" =~ ^[1-4]$ ]] || { echo "FUZZ_JOBS must be 1 to 4" >&2; exit 2; }
+[[ "$jobs" =~ ^([1-9]|1[0-6])$ ]] || { echo "FUZZ_JOBS must be 1 to 16" >&2; exit 2; }
 
 # libFuzzer comes with clang's runtime libraries.
 need=()
