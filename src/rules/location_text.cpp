@@ -26,9 +26,13 @@ NearestPlanet nearestPlanet(const ReferenceData& ref, std::int32_t px, std::int3
       best = squared;
       nearest.planet = static_cast<std::uint16_t>(n);
       nearest.squaredDistance = squared;
-      nearest.distance =
-          chartDistance(static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy));
     }
+  }
+  // The root once, for the planet found, rather than at every nearer one on the way.
+  if (nearest.planet != 0) {
+    const StarChartEntry& entry = ref.starChart[nearest.planet - 1];
+    nearest.distance = chartDistance(static_cast<std::int32_t>(std::int64_t{entry.x} - px),
+                                     static_cast<std::int32_t>(std::int64_t{entry.y} - py));
   }
   return nearest;
 }
