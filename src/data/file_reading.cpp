@@ -108,12 +108,12 @@ FileContents readFileBytes(const std::string& path, std::size_t limit, const Wan
     return contents;
   }
   // A file too large for the memory left is a file that cannot be read, not a crash.
+  const std::size_t size = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
   try {
     for (;;) {
       const std::size_t want = wanted(contents.bytes);
       const std::size_t target = std::min(want, limit);
       contents.stoppedAtLimit = want > limit && contents.bytes.size() == limit;
-      const std::size_t size = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
       if (contents.bytes.size() >= target || !readUpTo(file.fd, target, size, contents)) break;
     }
   } catch (const std::bad_alloc&) {
