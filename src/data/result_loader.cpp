@@ -11,15 +11,13 @@
 namespace quellmar {
 namespace {
 
-constexpr std::size_t tableSize = 32;
-
 struct SectionName {
   const char* section;  // as the error names the section
   const char* record;   // one of its records
   const char* count;    // its count word
 };
 
-constexpr SectionName sectionNames[8] = {
+constexpr SectionName sectionNames[sectionTableEntries] = {
     {"ships", "ship record", "the ship count"},
     {"targets", "target record", "the target count"},
     {"planets", "planet record", "the planet count"},
@@ -116,9 +114,9 @@ LoadStatus readCountedSection(const TurnFile& file, std::int32_t position, const
 }
 
 LoadStatus readMessages(const TurnFile& file, std::int32_t position, ResultData& result) {
-  LoadStatus status =
-      readCountedSection(file, position, sectionNames[4], message_entry_layout::size,
-                         result.messageCount, result.messageEntries, DecodeInPlace{});
+  LoadStatus status = readCountedSection(file, position, sectionNames[messageTableEntry],
+                                         message_entry_layout::size, result.messageCount,
+                                         result.messageEntries, DecodeInPlace{});
   if (status) return status;
   // The texts are read in index order after the whole index, each from its position.
   for (std::size_t n = 0; n < result.messageCount; ++n) {
@@ -159,9 +157,9 @@ LoadStatus readTurnInfo(const TurnFile& file, std::int32_t position, ResultData&
 
 LoadStatus decodeResultFile(Bytes bytes, const std::string& fileName, ResultData& result) {
   const TurnFile file{bytes, fileName};
-  if (auto e = file.need(0, tableSize, "the section table")) return e;
-  std::int32_t at[8];
-  for (std::size_t s = 0; s < 8; ++s) at[s] = readS32le(bytes, 4 * s);
+  if (auto e = file.need(0, sectionTableSize, "the section table")) return e;
+  std::int32_t at[sectionTableEntries];
+  for (std::size_t s = 0; s < sectionTableEntries; ++s) at[s] = readS32le(bytes, 4 * s);
   LoadStatus status = readCountedSection(file, at[0], sectionNames[0], ship_layout::size,
                                          result.shipCount, result.shipRecords, DecodeInPlace{});
   if (!status)

@@ -10,11 +10,8 @@
 namespace quellmar {
 namespace {
 
-constexpr std::size_t tableSize = 32;
-constexpr std::size_t messageIndexSection = 4;
-
 // The most each section can span from its position, in section-table order.
-constexpr std::size_t sectionExtent[8] = {
+constexpr std::size_t sectionExtent[sectionTableEntries] = {
     2 + shipCapacity * ship_layout::size,
     2 + targetCapacity* target_layout::size,
     2 + planetCapacity* planet_layout::size,
@@ -33,7 +30,7 @@ std::size_t reachFrom(std::int32_t position, std::size_t extent) {
 
 // The texts of the entries of the message index that lie in `bytes`.
 std::size_t messageTextReach(Bytes bytes) {
-  const std::int32_t position = readS32le(bytes, 4 * messageIndexSection);
+  const std::int32_t position = readS32le(bytes, 4 * messageTableEntry);
   if (position < 1 || static_cast<std::size_t>(position) - 1 > bytes.size()) return 0;
   std::size_t offset = static_cast<std::size_t>(position) - 1;
   if (bytes.size() - offset < 2) return 0;
@@ -53,9 +50,9 @@ std::size_t messageTextReach(Bytes bytes) {
 }  // namespace
 
 std::size_t resultBytesWanted(Bytes bytes) {
-  if (bytes.size() < tableSize) return tableSize;
-  std::size_t reach = tableSize;
-  for (std::size_t s = 0; s < 8; ++s)
+  if (bytes.size() < sectionTableSize) return sectionTableSize;
+  std::size_t reach = sectionTableSize;
+  for (std::size_t s = 0; s < sectionTableEntries; ++s)
     reach = std::max(reach, reachFrom(readS32le(bytes, 4 * s), sectionExtent[s]));
   return std::max(reach, messageTextReach(bytes));
 }

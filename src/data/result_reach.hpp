@@ -8,6 +8,13 @@
 
 namespace quellmar {
 
+// The section table at the file's start: one 32-bit position (from 1) per section,
+// in the order ships, targets, planets, starbases, messages, ship positions, turn
+// information, combat recordings.
+inline constexpr std::size_t sectionTableEntries = 8;
+inline constexpr std::size_t sectionTableSize = 4 * sectionTableEntries;
+inline constexpr std::size_t messageTableEntry = 4;
+
 // A real turn file is well under a megabyte; one that needs more is damaged.
 inline constexpr std::size_t resultFileLimit = std::size_t{64} << 20;
 
