@@ -1,7 +1,6 @@
 #include "diff/field_value.hpp"
 
-#include <array>
-#include <charconv>
+#include "export/record_sink.hpp"
 
 namespace quellmar {
 
@@ -10,7 +9,7 @@ namespace {
 struct AppendText {
   std::string& text;
   void operator()(std::monostate) const { text += "none"; }
-  void operator()(std::int64_t number) const { appendNumber(number); }
+  void operator()(std::int64_t number) const { appendNumber(text, number); }
   void operator()(bool flag) const { text += flag ? "yes" : "no"; }
   void operator()(const std::string& value) const {
     text += '"';
@@ -21,13 +20,9 @@ struct AppendText {
     text += '[';
     for (std::size_t i = 0; i < numbers.size(); ++i) {
       if (i > 0) text += ' ';
-      appendNumber(numbers[i]);
+      appendNumber(text, numbers[i]);
     }
     text += ']';
-  }
-  void appendNumber(std::int64_t number) const {
-    std::array<char, 24> digits{};
-    text.append(digits.data(), std::to_chars(digits.data(), digits.data() + 24, number).ptr);
   }
 };
 

@@ -29,6 +29,9 @@ struct CsvSink {
   std::size_t nestedDepth = 0;  // objects and lists open; the record itself is 1
 };
 
+// A whole number as decimal text at the end of text.
+void appendNumber(std::string& text, std::int64_t value);
+
 void openObject(JsonSink& sink, std::string_view key);
 void closeObject(JsonSink& sink);
 void openList(JsonSink& sink, std::string_view key);
