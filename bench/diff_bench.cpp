@@ -3,7 +3,6 @@
 // the reference files and the two turns alone, the goal being twice the loading;
 // and a turn compared with itself, where nothing changed.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "data/turn_loading.hpp"
 #include "diff/diff_output.hpp"
 #include "diff/diff_run.hpp"
+#include "scratch_directory.hpp"
 #include "turn_builder/demo_game.hpp"
 #include "turn_builder/reference_files.hpp"
 #include "turn_builder/result_file.hpp"
@@ -25,22 +25,14 @@ namespace {
 // Written once per run into a fresh directory, which becomes the current one.
 struct FullPairDirectory {
   FullPairDirectory() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quellmar-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
-    quellmar::builder::writeGameDirectory(path, *game.result, *game.reference, game.layout,
-                                          "old.rst");
-    quellmar::builder::writeFile(path / "new.rst", quellmar::builder::buildResultFile(*next));
-    std::filesystem::current_path(path);
-  }
-  ~FullPairDirectory() {
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
+    quellmar::builder::writeGameDirectory(directory.path, *game.result, *game.reference,
+                                          game.layout, "old.rst");
+    quellmar::builder::writeFile(directory.path / "new.rst",
+                                 quellmar::builder::buildResultFile(*next));
   }
   quellmar::builder::DemoGame game = quellmar::builder::makeFullGame();
   std::unique_ptr<quellmar::ResultData> next = quellmar::builder::makeFullNextTurn(*game.result);
-  std::filesystem::path path;
+  quellmar::bench::ScratchDirectory directory;
 };
 
 const FullPairDirectory& pair() {

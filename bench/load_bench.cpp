@@ -2,7 +2,6 @@
 // same files into memory: the loader should stay within 1.5 times the plain read.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 
 #include "data/reference_loaders.hpp"
 #include "data/result_loader.hpp"
+#include "scratch_directory.hpp"
 #include "turn_builder/demo_game.hpp"
 #include "turn_builder/reference_files.hpp"
 
@@ -24,20 +24,11 @@ const char* const fileNames[] = {"PLANET.NM",    "XYPLAN.DAT",   "HULLSPEC.DAT",
 // Written once per run into a fresh directory, which becomes the current one.
 struct FullGameDirectory {
   FullGameDirectory() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quellmar-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
     const quellmar::builder::DemoGame game = quellmar::builder::makeFullGame();
-    quellmar::builder::writeGameDirectory(path, *game.result, *game.reference, game.layout,
-                                          "full.rst");
-    std::filesystem::current_path(path);
+    quellmar::builder::writeGameDirectory(directory.path, *game.result, *game.reference,
+                                          game.layout, "full.rst");
   }
-  ~FullGameDirectory() {
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-  }
-  std::filesystem::path path;
+  quellmar::bench::ScratchDirectory directory;
 };
 
 void ensureGame() {
