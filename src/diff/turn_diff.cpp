@@ -7,6 +7,7 @@
 #include <numeric>
 #include <set>
 #include <span>
+#include <utility>
 
 #include "data/load_error.hpp"
 #include "data/reference_lookup.hpp"
@@ -84,52 +85,32 @@ bool anyRecord(const Record&, const Record&) {
   return true;
 }
 
-SectionRules<ShipRecord> shipRules() {
+// Ships and targets: keyed by ID, named by their own name and hull.
+template <typename Record>
+SectionRules<Record> hullRules(FieldLists<Record> fields) {
   return {
-      [](const ShipRecord& ship) -> std::uint32_t { return ship.id; },
-      sameHull<ShipRecord>,
-      [](const ShipRecord& ship, const ExportContext& turn) {
-        return RecordIdentity{ship.id, trimmedText(ship.name),
-                              entryName(findHull(turn.reference, ship.hullType))};
+      [](const Record& record) -> std::uint32_t { return record.id; },
+      sameHull<Record>,
+      [](const Record& record, const ExportContext& turn) {
+        return RecordIdentity{record.id, trimmedText(record.name),
+                              entryName(findHull(turn.reference, record.hullType))};
       },
-      shipFields(),
+      std::move(fields),
   };
 }
 
-SectionRules<TargetRecord> targetRules() {
+// Planets and starbases: keyed by planet number, named by the planet.
+template <typename Record>
+SectionRules<Record> planetRules(FieldLists<Record> fields) {
   return {
-      [](const TargetRecord& target) -> std::uint32_t { return target.id; },
-      sameHull<TargetRecord>,
-      [](const TargetRecord& target, const ExportContext& turn) {
-        return RecordIdentity{target.id, trimmedText(target.name),
-                              entryName(findHull(turn.reference, target.hullType))};
-      },
-      targetFields(),
-  };
-}
-
-SectionRules<PlanetRecord> planetRules() {
-  return {
-      [](const PlanetRecord& planet) -> std::uint32_t { return planet.planetId; },
-      anyRecord<PlanetRecord>,
-      [](const PlanetRecord& planet, const ExportContext& turn) {
+      [](const Record& planet) -> std::uint32_t { return planet.planetId; },
+      anyRecord<Record>,
+      [](const Record& planet, const ExportContext& turn) {
         return RecordIdentity{planet.planetId,
                               nameOrNull(findPlanetName(turn.reference, planet.planetId)),
                               std::nullopt};
       },
-      planetFields(),
-  };
-}
-
-SectionRules<StarbaseRecord> starbaseRules() {
-  return {
-      [](const StarbaseRecord& base) -> std::uint32_t { return base.planetId; },
-      anyRecord<StarbaseRecord>,
-      [](const StarbaseRecord& base, const ExportContext& turn) {
-        return RecordIdentity{
-            base.planetId, nameOrNull(findPlanetName(turn.reference, base.planetId)), std::nullopt};
-      },
-      starbaseFields(),
+      std::move(fields),
   };
 }
 
@@ -231,17 +212,17 @@ TurnDiff compareTurns(const TurnPair& pair) {
   diff.newTurn = header(after, pair.reference, pair.newFileName);
   if (pair.settings.useXyplan) diff.starChart = printableName(pair.settings.xyplanFileName);
   compareSection(diff.ships, records(before.shipRecords, before.shipCount),
-                 records(after.shipRecords, after.shipCount), shipRules(), oldTurn, newTurn,
-                 context);
-  compareSection(diff.planets, records(before.planetRecords, before.planetCount),
-                 records(after.planetRecords, after.planetCount), planetRules(), oldTurn, newTurn,
-                 context);
-  compareSection(diff.starbases, records(before.starbaseRecords, before.starbaseCount),
-                 records(after.starbaseRecords, after.starbaseCount), starbaseRules(), oldTurn,
+                 records(after.shipRecords, after.shipCount), hullRules(shipFields()), oldTurn,
                  newTurn, context);
+  compareSection(diff.planets, records(before.planetRecords, before.planetCount),
+                 records(after.planetRecords, after.planetCount), planetRules(planetFields()),
+                 oldTurn, newTurn, context);
+  compareSection(diff.starbases, records(before.starbaseRecords, before.starbaseCount),
+                 records(after.starbaseRecords, after.starbaseCount), planetRules(starbaseFields()),
+                 oldTurn, newTurn, context);
   compareSection(diff.targets, records(before.targetRecords, before.targetCount),
-                 records(after.targetRecords, after.targetCount), targetRules(), oldTurn, newTurn,
-                 context);
+                 records(after.targetRecords, after.targetCount), hullRules(targetFields()),
+                 oldTurn, newTurn, context);
   addDistances(diff.targets);
   diff.messages = compareMessages(before, after);
   diff.combat = compareCombat(before, after);
