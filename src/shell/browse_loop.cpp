@@ -158,10 +158,8 @@ void drawBrowsePass(const ViewContext& view, BrowseState& state, const BrowsePag
     paintBar(screen, 2, s + 4, 20, colour::green, colour::black);
   }
   paintBar(screen, 2, state.currentSection + 4, 20, colour::white, colour::red);
-  putText(screen, std::string(20, ' '), 35, 7, colour::green, colour::black);
-  // To the row's end, not only the views' 33 columns: a point value of eight digits
-  // or more runs past column 77, and its tail must not stay under the next record.
-  putText(screen, std::string(36, ' '), 45, 25, colour::white, colour::green);
+  clearRecordName(screen);
+  clearPointValues(screen);
   // The find prompt and its answer take the whole row: give it back to the frame.
   putText(screen, " [Esc] Exit" + std::string(33, ' '), 1, 25, colour::white, colour::green);
   hideCursor(screen);

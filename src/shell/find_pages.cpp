@@ -1,11 +1,9 @@
 #include "shell/find_pages.hpp"
 
-#include <string>
-
-#include "screen/colours.hpp"
 #include "shell/find_keys.hpp"
 #include "views/find_prompt.hpp"
 #include "views/help_page.hpp"
+#include "views/view_text.hpp"
 
 namespace quellmar {
 namespace {
@@ -46,8 +44,8 @@ KeyAnswer closeAndPassTheKey(const ViewContext&, BrowseState&, Key) {
 
 // The help is no record: the section's name box and point values give way to it.
 void drawHelp(const ViewContext& view, const BrowseState&, const KeyWaiting&) {
-  putText(view.screen, std::string(20, ' '), 35, 7, colour::green, colour::black);
-  putText(view.screen, std::string(36, ' '), 45, 25, colour::white, colour::green);
+  clearRecordName(view.screen);
+  clearPointValues(view.screen);
   drawHelpPage(view.screen);
 }
 

@@ -1,6 +1,7 @@
 #include "views/view_text.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "data/reference_lookup.hpp"
 #include "rules/text.hpp"
@@ -41,10 +42,18 @@ void writeRecordName(TextScreen& screen, std::string_view name) {
   putText(screen, name, 35, 7, colour::green, colour::black);
 }
 
+void clearRecordName(TextScreen& screen) {
+  putText(screen, std::string(20, ' '), 35, 7, colour::green, colour::black);
+}
+
 void writePointValues(TextScreen& screen, std::int64_t score, std::int64_t used) {
   putText(screen, BoundedText("ptScore: ") + numberText(score), 45, 25, colour::white,
           colour::green);
   putText(screen, BoundedText("used: ") + numberText(used), 65, 25, colour::white, colour::green);
+}
+
+void clearPointValues(TextScreen& screen) {
+  putText(screen, std::string(36, ' '), 45, 25, colour::white, colour::green);
 }
 
 BoundedText rightAligned(const BoundedText& text, std::size_t width) {

@@ -29,10 +29,15 @@ BoundedText torpedoName(const ReferenceData& ref, std::uint32_t torpedoType);
 
 // At screen column 35, row 7, green on black.
 void writeRecordName(TextScreen& screen, std::string_view name);
+// Blanks the name box, for a page that shows no record.
+void clearRecordName(TextScreen& screen);
 
 // "ptScore: " and the score at screen column 45, "used: " and the used points at
 // column 65, both on row 25, white on green.
 void writePointValues(TextScreen& screen, std::int64_t score, std::int64_t used);
+// Blanks row 25 from column 45 to its end: a value of eight digits or more runs
+// past column 77, and its tail must not stay under the next record.
+void clearPointValues(TextScreen& screen);
 
 // The text after as many blanks as it falls short of `width`; a longer text whole.
 BoundedText rightAligned(const BoundedText& text, std::size_t width);
