@@ -23,6 +23,8 @@ inline constexpr std::uint8_t terminalResized = 255;
 }  // namespace scan
 
 inline constexpr std::uint8_t escapeKey = 27;
+inline constexpr std::uint8_t enterKey = 13;
+inline constexpr std::uint8_t lineFeedKey = 10;  // what some terminals send for Enter
 
 // Looks whether a key is waiting; takes nothing and presents nothing.
 using KeyWaiting = std::function<bool()>;

@@ -1,13 +1,11 @@
 #include "shell/chart_page.hpp"
 
 #include "rules/chart_status.hpp"
+#include "screen/keyboard.hpp"
 #include "views/chart_view.hpp"
 
 namespace quellmar {
 namespace {
-
-constexpr std::uint8_t enterKey = 13;
-constexpr std::uint8_t lineFeedKey = 10;
 
 ChartOpenedFrom openedFrom(int sectionNumber) {
   switch (sectionNumber) {

@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::uint8_t backspaceKey = 8;
 constexpr std::uint8_t deleteKey = 127;  // what many terminals send for Backspace
-constexpr std::uint8_t enterKey = 13;
-constexpr std::uint8_t lineFeedKey = 10;
 
 static_assert(findSectionCount == sectionCount, "the find numbers the sections as the menu does");
 
