@@ -38,10 +38,6 @@ void drawAnswer(const ViewContext& view, const BrowseState& state, const KeyWait
   drawNotFound(view.screen, state.lastFind);
 }
 
-KeyAnswer closeAndPassTheKey(const ViewContext&, BrowseState&, Key) {
-  return KeyAnswer::closePassed;
-}
-
 // The help is no record: the section's name box and point values give way to it.
 void drawHelp(const ViewContext& view, const BrowseState&, const KeyWaiting&) {
   clearRecordName(view.screen);

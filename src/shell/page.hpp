@@ -66,4 +66,9 @@ struct Page {
   KeyAnswer (*answer)(const ViewContext& view, BrowseState& state, Key key) = nullptr;
 };
 
+// The `answer` of a page closed by the next key, which then acts as usual.
+inline KeyAnswer closeAndPassTheKey(const ViewContext&, BrowseState&, Key) {
+  return KeyAnswer::closePassed;
+}
+
 }  // namespace quellmar

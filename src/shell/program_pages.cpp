@@ -32,10 +32,6 @@ void drawStorage(const ViewContext& view, const BrowseState& state, const KeyWai
   showStorageView(view, recordOf(state.cursor, section::starbases));
 }
 
-KeyAnswer closeOnAnyKey(const ViewContext&, BrowseState&, Key) {
-  return KeyAnswer::closePassed;
-}
-
 }  // namespace
 
 const BrowsePages& programPages() {
@@ -49,7 +45,7 @@ const BrowsePages& programPages() {
           Page{drawCombats},
           Page{drawScores},
       },
-      Page{drawStorage, nullptr, closeOnAnyKey},
+      Page{drawStorage, nullptr, closeAndPassTheKey},
   };
   return pages;
 }
