@@ -31,7 +31,17 @@ std::vector<std::string_view> csvSectionNames() {
 ExportRequest parseExportCommandLine(const std::vector<std::string>& arguments) {
   ExportRequest request;
   bool csvSeen = false;
+  bool rawSeen = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--csv-raw") {
+      if (rawSeen) {
+        request.error = "too many parameters";
+        return request;
+      }
+      rawSeen = true;
+      request.cells = CsvCells::raw;
+      continue;
+    }
     if (arguments[i] != "--csv") {
       request.viewerArguments.push_back(arguments[i]);
       continue;
@@ -56,6 +66,10 @@ ExportRequest parseExportCommandLine(const std::vector<std::string>& arguments) 
     }
     if (!request.error.empty()) return request;
   }
+  if (rawSeen && !csvSeen) {
+    request.error = "--csv-raw without --csv";
+    return request;
+  }
   const bool alone = request.viewerArguments.size() == 1;
   request.usage = alone && isUsageRequest(request.viewerArguments[0]);
   request.version = alone && isVersionRequest(request.viewerArguments[0]);
@@ -74,6 +88,8 @@ void printExportUsage(std::ostream& out) {
          "    --csv SECTION  write one section as CSV instead of the whole turn\n"
          "                   as JSON; SECTION is ships, planets, starbases,\n"
          "                   targets, messages, combat or scores\n"
+         "    --csv-raw      with --csv: write a text cell that begins with =, +, -\n"
+         "                   or @ as it is, not after an apostrophe\n"
          "\n"
          "The reference files are read from the current directory. The output goes\n"
          "to standard output; no file is written.\n";

@@ -1,6 +1,6 @@
 // The export's command line: the viewer's own, "<rst-file> [<xyplan.dat>|ignore]",
-// with "--csv SECTION" anywhere beside it; "-?", "--help" or "-h" alone asks for the
-// usage text, "--version" alone for the name and version.
+// with "--csv SECTION" and, with it, "--csv-raw" anywhere beside it; "-?", "--help" or "-h" alone
+// asks for the usage text, "--version" alone for the name and version.
 #pragma once
 
 #include <ostream>
@@ -21,10 +21,15 @@ enum class ExportFormat {
   scoresCsv
 };
 
+// How the CSV writes a text cell that a spreadsheet would run as a formula (one
+// that begins with '=', '+', '-' or '@'): after an apostrophe, or as it is.
+enum class CsvCells { guarded, raw };
+
 struct ExportRequest {
   bool usage = false;
   bool version = false;
   ExportFormat format = ExportFormat::json;
+  CsvCells cells = CsvCells::guarded;
   std::vector<std::string> viewerArguments;  // the rest, checked as the viewer checks them
   std::string error;                         // not empty: report it and end with exit code 1
 };

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
   const quellmar::TurnLoad load = quellmar::loadTurn(line.settings);
   if (load.error) return quellmar::reportLoadError(std::cerr, *load.error);
   const quellmar::LoadedTurn& turn = *load.turn;
-  quellmar::writeExport(std::cout, turn.result, turn.reference, turn.settings, request.format);
+  quellmar::writeExport(std::cout, turn.result, turn.reference, turn.settings, request.format,
+                        request.cells);
   std::cout.flush();
   if (!std::cout) {
     // A full disk or a closed pipe must not pass for a complete export.

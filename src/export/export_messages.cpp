@@ -31,10 +31,12 @@ void writeMessageRow(CsvSink& sink, const ExportContext&, const MessageEntry& me
   openObject(sink, {});
   putNumber(sink, "number", static_cast<std::int64_t>(number));
   putListedFields(sink, message);
+  // Joined by line feeds: a message's leading empty lines stay, as in the JSON.
+  const std::vector<std::string> lines = messageLines(message);
   std::string text;
-  for (const std::string& line : messageLines(message)) {
-    if (!text.empty()) text += '\n';
-    text += line;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += lines[i];
   }
   putText(sink, "lines", text);
   closeObject(sink);

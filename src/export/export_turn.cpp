@@ -55,9 +55,10 @@ void writeTurn(JsonSink& sink, const ExportContext& turn) {
 // writeRow(sink, turn, record, number) writes record `number` (from 1; 0 for the
 // blank one).
 template <typename Record, std::size_t N, typename WriteRow>
-void writeCsvRows(std::ostream& out, const ExportContext& turn,
+void writeCsvRows(std::ostream& out, CsvCells cells, const ExportContext& turn,
                   const std::array<Record, N>& records, std::size_t count, WriteRow writeRow) {
   CsvSink sink;
+  sink.rawText = cells == CsvCells::raw;
   sink.collectHeader = true;
   writeRow(sink, turn, Record{}, 0);
   std::string text;
@@ -72,16 +73,17 @@ void writeCsvRows(std::ostream& out, const ExportContext& turn,
 }
 
 template <typename Record, std::size_t N, typename Write>
-void writeCsvSection(std::ostream& out, const ExportContext& turn,
+void writeCsvSection(std::ostream& out, CsvCells cells, const ExportContext& turn,
                      const std::array<Record, N>& records, std::size_t count, Write write) {
-  writeCsvRows(out, turn, records, count,
+  writeCsvRows(out, cells, turn, records, count,
                [&](CsvSink& sink, const ExportContext& context, const Record& record, std::size_t) {
                  write(sink, context, record);
                });
 }
 
-void writeScoresCsv(std::ostream& out, const ExportContext& turn) {
+void writeScoresCsv(std::ostream& out, CsvCells cells, const ExportContext& turn) {
   CsvSink sink;
+  sink.rawText = cells == CsvCells::raw;
   std::string text;
   for (std::uint32_t race = 1; race <= raceCount; ++race) {
     sink.collectHeader = race == 1;
@@ -96,7 +98,7 @@ void writeScoresCsv(std::ostream& out, const ExportContext& turn) {
 }  // namespace
 
 void writeExport(std::ostream& out, const ResultData& result, const ReferenceData& reference,
-                 const StartupSettings& settings, ExportFormat format) {
+                 const StartupSettings& settings, ExportFormat format, CsvCells cells) {
   const ExportContext turn{result, reference, settings};
   switch (format) {
     case ExportFormat::json: {
@@ -107,22 +109,25 @@ void writeExport(std::ostream& out, const ResultData& result, const ReferenceDat
       return;
     }
     case ExportFormat::shipsCsv:
-      return writeCsvSection(out, turn, result.shipRecords, result.shipCount, writeShip<CsvSink>);
+      return writeCsvSection(out, cells, turn, result.shipRecords, result.shipCount,
+                             writeShip<CsvSink>);
     case ExportFormat::planetsCsv:
-      return writeCsvSection(out, turn, result.planetRecords, result.planetCount,
+      return writeCsvSection(out, cells, turn, result.planetRecords, result.planetCount,
                              writePlanet<CsvSink>);
     case ExportFormat::starbasesCsv:
-      return writeCsvSection(out, turn, result.starbaseRecords, result.starbaseCount,
+      return writeCsvSection(out, cells, turn, result.starbaseRecords, result.starbaseCount,
                              writeStarbase<CsvSink>);
     case ExportFormat::targetsCsv:
-      return writeCsvSection(out, turn, result.targetRecords, result.targetCount,
+      return writeCsvSection(out, cells, turn, result.targetRecords, result.targetCount,
                              writeTarget<CsvSink>);
     case ExportFormat::messagesCsv:
-      return writeCsvRows(out, turn, result.messageEntries, result.messageCount, writeMessageRow);
+      return writeCsvRows(out, cells, turn, result.messageEntries, result.messageCount,
+                          writeMessageRow);
     case ExportFormat::combatCsv:
-      return writeCsvRows(out, turn, result.combatRecords, result.combatCount, writeCombatRow);
+      return writeCsvRows(out, cells, turn, result.combatRecords, result.combatCount,
+                          writeCombatRow);
     case ExportFormat::scoresCsv:
-      return writeScoresCsv(out, turn);
+      return writeScoresCsv(out, cells, turn);
   }
 }
 

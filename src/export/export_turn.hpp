@@ -12,6 +12,7 @@
 namespace quellmar {
 
 void writeExport(std::ostream& out, const ResultData& result, const ReferenceData& reference,
-                 const StartupSettings& settings, ExportFormat format);
+                 const StartupSettings& settings, ExportFormat format,
+                 CsvCells cells = CsvCells::guarded);
 
 }  // namespace quellmar

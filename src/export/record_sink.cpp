@@ -152,7 +152,11 @@ void putNumber(CsvSink& sink, std::string_view key, std::int64_t value) {
   putCell(sink, key, std::to_string(value));
 }
 void putText(CsvSink& sink, std::string_view key, std::string_view utf8) {
-  putCell(sink, key, std::string(utf8));
+  // Names come from the other players: a rival's ship named "=HYPERLINK(...)" must
+  // reach the spreadsheet as text.
+  const bool formula =
+      !utf8.empty() && std::string_view("=+-@").find(utf8[0]) != std::string_view::npos;
+  putCell(sink, key, formula && !sink.rawText ? "'" + std::string(utf8) : std::string(utf8));
 }
 void putFlag(CsvSink& sink, std::string_view key, bool value) {
   putCell(sink, key, value ? "true" : "false");

@@ -2,7 +2,9 @@
 // sinks take the same calls, so a section's fields are named in one place. A key
 // is empty for an element of a list. The CSV row keeps the flat fields only:
 // nested objects and lists of objects are left out, lists of numbers become one
-// cell with a blank between the numbers.
+// cell with a blank between the numbers. A text cell that a spreadsheet would run as
+// a formula (its first character '=', '+', '-' or '@') gets an apostrophe before it
+// unless the sink writes raw text; numbers are never text cells.
 #pragma once
 
 #include <array>
@@ -23,6 +25,7 @@ struct JsonSink {
 };
 
 struct CsvSink {
+  bool rawText = false;
   bool collectHeader = false;
   std::vector<std::string> header;
   std::vector<std::string> cells;

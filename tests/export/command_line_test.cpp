@@ -86,6 +86,30 @@ TEST(ExportCommandLine, RefusesABadCsvRequest) {
   }
 }
 
+TEST(ExportCommandLine, RawCellsOnlyWithACsvSection) {
+  const struct {
+    Arguments arguments;
+    CsvCells cells;
+    std::string error;
+  } cases[] = {
+      {{"turn.rst", "--csv", "targets"}, CsvCells::guarded, ""},
+      {{"turn.rst", "--csv", "targets", "--csv-raw"}, CsvCells::raw, ""},
+      {{"--csv-raw", "turn.rst", "--csv", "ships"}, CsvCells::raw, ""},
+      {{"turn.rst", "--csv-raw"}, CsvCells::raw, "--csv-raw without --csv"},
+      {{"turn.rst", "--csv-raw", "--csv", "ships", "--csv-raw"},
+       CsvCells::raw,
+       "too many parameters"},
+  };
+  for (const auto& c : cases) {
+    const ExportRequest request = parseExportCommandLine(c.arguments);
+    EXPECT_EQ(request.error, c.error) << c.arguments.back();
+    if (c.error.empty()) {
+      EXPECT_EQ(request.cells, c.cells) << c.arguments.back();
+      EXPECT_EQ(request.viewerArguments, Arguments{"turn.rst"});
+    }
+  }
+}
+
 TEST(ExportCommandLine, UsageNamesTheProgramAndEverySection) {
   std::ostringstream out;
   printExportUsage(out);

@@ -255,6 +255,28 @@ TEST_F(ExportedDemo, MessagesAndCombatAsCsvHoldWhatTheJsonHolds) {
   }
 }
 
+// A rival's ship named as a formula reaches the spreadsheet as text; --csv-raw
+// writes it as the file has it, and the JSON always does.
+TEST(ExportFormulaNames, GuardedByDefaultAndRawOnRequest) {
+  GameDirectory dir;
+  const std::string formula = "=HYPERLINK(\"x\",\"y\")";
+  dir.demo.result->targetRecords[0].name = builder::chars<20>(formula);
+  dir.writeDemo();
+  const std::pair<const char*, std::string> cases[] = {
+      {"turn1.rst --csv targets", "'" + formula},
+      {"turn1.rst --csv targets --csv-raw", formula},
+  };
+  for (const auto& [arguments, name] : cases) {
+    const ProgramRun run = runExport(dir, arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto rows = readCsv(run.out);
+    ASSERT_TRUE(rows.has_value()) << run.out;
+    EXPECT_EQ(csvCell(*rows, 1, "name"), name) << arguments;
+  }
+  const ProgramRun whole = runExport(dir, "turn1.rst");
+  EXPECT_EQ(json::parse(whole.out)["targets"][0]["name"], formula);
+}
+
 // Each planet at its place on the demo's star chart; after "ignore" nowhere.
 TEST_F(ExportedDemo, PlanetsAtTheirStarChartPlaceUnlessIgnored) {
   const ProgramRun charted = runExport(dir, "turn1.rst");

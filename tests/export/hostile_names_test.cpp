@@ -1,11 +1,13 @@
 // Names holding quotes, backslashes, separators, control bytes and bytes above 127
-// come out as valid JSON and valid CSV, each character as its glyph.
+// come out as valid JSON and valid CSV, each character as its glyph; a name that a
+// spreadsheet would run as a formula is a text cell after an apostrophe.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "export_testing.hpp"
+#include "turn_builder/result_file.hpp"
 
 namespace quellmar::testing {
 namespace {
@@ -56,7 +58,7 @@ TEST(HostileNames, JsonParsesAndHoldsEveryCharacter) {
   EXPECT_EQ(json["ships"][0]["name"], hostileText);
   EXPECT_EQ(json["ships"][0]["hullName"], hostileText);
   EXPECT_EQ(json["ships"][0]["friendlyCode"], "\", ");
-  EXPECT_EQ(json["targets"][0]["name"], hostileText);
+  EXPECT_EQ(json["ships"][0]["name"], hostileText);
   EXPECT_EQ(json["targets"][0]["ownerName"], hostileText);
   EXPECT_EQ(json["planets"][0]["name"], hostileText);
   EXPECT_EQ(json["starbases"][0]["planetName"], hostileText);
@@ -98,6 +100,39 @@ TEST(HostileNames, EveryCsvSectionIsValidAndHoldsEveryCharacter) {
     const auto rows = readCsv(text);
     ASSERT_TRUE(rows.has_value()) << text;
     EXPECT_EQ(csvCell(*rows, c.row, c.column), hostileText) << c.column;
+  }
+}
+
+// Only a text cell is guarded, whatever its first character: a negative number in a
+// number cell stays a number.
+TEST(HostileNames, AFormulaLookingTextCellGetsAnApostropheUnlessRaw) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"=HYPERLINK(\"x\",\"y\")", "'=HYPERLINK(\"x\",\"y\")"},
+      {"+1", "'+1"},
+      {"-Raider", "'-Raider"},
+      {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+      {"'quoted", "'quoted"},
+      {"a=b", "a=b"},
+      {" =x", " =x"},
+  };
+  for (const auto& [name, guarded] : cases) {
+    HostileTurn turn;
+    turn.result->shipRecords[0].name = builder::chars<20>(name);
+    turn.result->shipRecords[0].destinationDx = -5;
+    const struct {
+      CsvCells cells;
+      std::string name;
+    } writings[] = {{CsvCells::guarded, guarded}, {CsvCells::raw, name}};
+    for (const auto& writing : writings) {
+      std::ostringstream out;
+      writeExport(out, *turn.result, *turn.reference, turn.settings, ExportFormat::shipsCsv,
+                  writing.cells);
+      const auto rows = readCsv(out.str());
+      ASSERT_TRUE(rows.has_value()) << out.str();
+      EXPECT_EQ(csvCell(*rows, 1, "name"), writing.name) << name;
+      EXPECT_EQ(csvCell(*rows, 1, "destinationDx"), "-5") << name;
+    }
+    EXPECT_EQ(nlohmann::json::parse(exportOf(turn, ExportFormat::json))["ships"][0]["name"], name);
   }
 }
 

@@ -37,6 +37,18 @@ TEST(MessagesCsv, OneRowPerMessageWithItsLinesInOneField) {
   EXPECT_EQ(header->size(), 1u);
 }
 
+// The empty lines a message begins with are lines too, as the JSON has them.
+TEST(MessagesCsv, LeadingEmptyLinesStay) {
+  ViewFixture turn;
+  MessageEntry& entry = turn.result->messageEntries[turn.result->messageCount++];
+  builder::setMessageText(entry, builder::encodeMessageText("\n\nHello\n"));
+  const auto rows = readCsv(exportOf(turn, ExportFormat::messagesCsv));
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ(csvCell(*rows, 1, "lines"), "\n\nHello");
+  EXPECT_EQ(json::parse(exportOf(turn, ExportFormat::json))["messages"][0]["lines"],
+            json({"", "", "Hello"}));
+}
+
 CombatSide side(const char* name, std::uint16_t owner) {
   CombatSide s;
   s.name = builder::chars<20>(name);
