@@ -1,6 +1,6 @@
 # Bash completion for quellmar, quellmar-export and quellmar-diff.
 #   quellmar <rst-file> [<xyplan.dat>|ignore]
-#   quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION]
+#   quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION [--csv-raw]]
 #   quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]
 # All also take -?, --help or -h alone for their usage text, --version alone for
 # their version. A turn file is completed from the .rst files (in any case) and
@@ -85,8 +85,9 @@ _quellmar_export() {
     return 0
   fi
 
-  # Count the file arguments before the cursor; --csv and its section are none.
-  local index positional=0 csv=0
+  # Count the file arguments before the cursor; --csv, its section and --csv-raw
+  # are none.
+  local index positional=0 csv=0 raw=0
   for ((index = 1; index < COMP_CWORD; index++)); do
     _quellmar_is_request "${COMP_WORDS[index]}" && return 0
     case ${COMP_WORDS[index]} in
@@ -94,12 +95,14 @@ _quellmar_export() {
         csv=1
         index=$((index + 1))
         ;;
+      --csv-raw) raw=1 ;;
       *) positional=$((positional + 1)) ;;
     esac
   done
 
   if [[ $cur == -* ]]; then
     ((csv)) || _quellmar_words "$cur" --csv
+    ((csv && !raw)) && _quellmar_words "$cur" --csv-raw
     ((COMP_CWORD == 1)) && _quellmar_words "$cur" "${_quellmar_requests[@]}"
     return 0
   fi
