@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "diff/turn_diff.hpp"
+#include "rules/turn_diff.hpp"
 
 namespace quellmar {
 

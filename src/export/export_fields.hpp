@@ -13,9 +13,10 @@
 #include "data/result_data.hpp"
 #include "data/startup_settings.hpp"
 #include "export/computed_fields.hpp"
-#include "export/cp437.hpp"
 #include "export/record_sink.hpp"
 #include "rules/bounded_text.hpp"
+#include "rules/cp437.hpp"
+#include "rules/record_names.hpp"
 #include "rules/text.hpp"
 
 namespace quellmar {
@@ -30,43 +31,6 @@ struct ExportContext {
 // whether a star chart is loaded.
 inline ComputeContext computeContext(const ExportContext& turn) {
   return {turn.reference, turn.settings.useXyplan, nullptr};
-}
-
-inline std::string utf8Text(const BoundedText& text) {
-  return utf8FromCp437(text.view());
-}
-
-// A field written whole, padding included (friendly codes, the timestamp).
-template <std::size_t N>
-std::string wholeText(const std::array<char, N>& field) {
-  return utf8FromCp437(std::string_view(field.data(), N));
-}
-
-template <std::size_t N>
-std::string trimmedText(const std::array<char, N>& field) {
-  return utf8FromCp437(trimmedName(std::string_view(field.data(), N)));
-}
-
-// The name an entry found by a checked lookup holds, or null for a key that
-// selects no entry.
-template <std::size_t N>
-std::optional<std::string> nameOrNull(const std::array<char, N>* field) {
-  if (field == nullptr) return std::nullopt;
-  return trimmedText(*field);
-}
-
-// The name of a table entry found by a checked lookup, or null.
-template <typename Entry>
-std::optional<std::string> entryName(const Entry* entry) {
-  if (entry == nullptr) return std::nullopt;
-  return trimmedText(entry->name);
-}
-
-// The viewer's race name, trimmed: "unowned" for 0, as the viewer shows it. A number
-// above 11 names no race, so it gives null where the viewer also says "unowned".
-inline std::optional<std::string> raceNameText(const ReferenceData& ref, std::uint32_t race) {
-  if (race > raceCount) return std::nullopt;
-  return utf8Text(trimName(raceName(ref, race)));
 }
 
 // One listed field as the export writes it: numbers as numbers, a run of words as a

@@ -5,12 +5,6 @@
 
 namespace quellmar {
 
-void appendNumber(std::string& text, std::int64_t value) {
-  std::array<char, 24> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  text.append(digits.data(), end);
-}
-
 namespace {
 
 // Most texts are plain ASCII and go out as they are; anything else is quoted by the

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/text.hpp"
+
 namespace quellmar {
 
 struct JsonSink {
@@ -31,9 +33,6 @@ struct CsvSink {
   std::vector<std::string> cells;
   std::size_t nestedDepth = 0;  // objects and lists open; the record itself is 1
 };
-
-// A whole number as decimal text at the end of text.
-void appendNumber(std::string& text, std::int64_t value);
 
 void openObject(JsonSink& sink, std::string_view key);
 void closeObject(JsonSink& sink);

@@ -1,5 +1,7 @@
 #include "rules/text.hpp"
 
+#include <array>
+#include <charconv>
 #include <string>
 
 namespace quellmar {
@@ -42,6 +44,12 @@ BoundedText markerText(std::uint32_t key, std::size_t width) {
   BoundedText marker = BoundedText("?") + std::to_string(key);
   while (marker.size() < width) marker.append(' ');
   return marker;
+}
+
+void appendNumber(std::string& text, std::int64_t value) {
+  std::array<char, 24> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  text.append(digits.data(), end);
 }
 
 }  // namespace quellmar

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "data/reference_data.hpp"
@@ -24,6 +25,8 @@ BoundedText longText(std::int32_t value);
 BoundedText wordText(std::uint16_t value);
 // Any whole number, for values computed wider than the game's own types.
 BoundedText numberText(std::int64_t value);
+// A whole number as decimal text at the end of `text`.
+void appendNumber(std::string& text, std::int64_t value);
 
 std::int32_t maxLong(std::int32_t a, std::int32_t b);
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "diff/turn_diff.hpp"
+#include "rules/turn_diff.hpp"
 #include "turn_builder/demo_game.hpp"
 #include "turn_builder/turn_pair.hpp"
 

@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "diff/compared_fields.hpp"
 #include "diff/diff_output.hpp"
 #include "diff_testing.hpp"
 #include "export/export_turn.hpp"
+#include "rules/compared_fields.hpp"
 
 namespace quellmar::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "export/cp437.hpp"
+#include "rules/cp437.hpp"
 
 #include <gtest/gtest.h>
 

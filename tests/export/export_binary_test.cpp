@@ -9,9 +9,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "export/cp437.hpp"
 #include "export_testing.hpp"
 #include "program_run.hpp"
+#include "rules/cp437.hpp"
 #include "rules/text.hpp"
 
 namespace quellmar::testing {

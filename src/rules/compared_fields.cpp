@@ -1,11 +1,11 @@
-#include "diff/compared_fields.hpp"
+#include "rules/compared_fields.hpp"
 
 #include <array>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
-#include "export/cp437.hpp"
+#include "rules/cp437.hpp"
 #include "rules/text.hpp"
 
 namespace quellmar {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/result_data.hpp"
-#include "diff/turn_diff.hpp"
-#include "export/computed_fields.hpp"
+#include "rules/computed_values.hpp"
+#include "rules/turn_diff.hpp"
 
 namespace quellmar {
 

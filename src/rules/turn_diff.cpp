@@ -1,7 +1,6 @@
-// Records are matched by their key (ship or target ID, planet number); several
-// records with one key pair up in file order. A ship ID given to a ship of
-// another hull is a new ship, and the old one is gone.
-#include "diff/turn_diff.hpp"
+// Records are matched as record_pairs.hpp says; each pair is compared field by
+// field through the field lists.
+#include "rules/turn_diff.hpp"
 
 #include <algorithm>
 #include <numeric>
@@ -11,104 +10,62 @@
 
 #include "data/load_error.hpp"
 #include "data/reference_lookup.hpp"
-#include "diff/compared_fields.hpp"
-#include "export/export_fields.hpp"
+#include "rules/compared_fields.hpp"
 #include "rules/location_text.hpp"
 #include "rules/message_text.hpp"
+#include "rules/record_names.hpp"
+#include "rules/record_pairs.hpp"
 
 namespace quellmar {
 
 namespace {
 
 template <typename Record>
-std::span<const Record> records(const std::array<Record, 500>& table, std::size_t count) {
-  return std::span<const Record>(table.data(), std::min(count, table.size()));
-}
-
-// Positions 0 to n - 1 ordered by key, records of one key in file order.
-template <typename Record, typename Key>
-std::vector<std::uint32_t> orderByKey(std::span<const Record> list, Key key) {
-  std::vector<std::uint32_t> order(list.size());
-  std::iota(order.begin(), order.end(), 0u);
-  const auto byKey = [&](std::uint32_t a, std::uint32_t b) { return key(list[a]) < key(list[b]); };
-  // Turn files hold their records in key order; only another order is sorted.
-  if (!std::is_sorted(order.begin(), order.end(), byKey))
-    std::stable_sort(order.begin(), order.end(), byKey);
-  return order;
-}
-
-template <typename Record>
 struct SectionRules {
-  std::uint32_t (*key)(const Record&);
-  bool (*sameThing)(const Record&, const Record&);  // false: the key was given anew
-  RecordIdentity (*identity)(const Record&, const ExportContext&);
+  MatchRules<Record> match;
+  RecordIdentity (*identity)(const Record&, const ReferenceData&);
   FieldLists<Record> fields;
 };
 
 template <typename Record>
 void compareSection(SectionDiff& section, std::span<const Record> before,
                     std::span<const Record> after, const SectionRules<Record>& rules,
-                    const ExportContext& oldTurn, const ExportContext& newTurn,
                     const ComputeContext& context) {
-  const auto oldOrder = orderByKey(before, rules.key);
-  const auto newOrder = orderByKey(after, rules.key);
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < oldOrder.size() || j < newOrder.size()) {
-    const Record* a = i < oldOrder.size() ? &before[oldOrder[i]] : nullptr;
-    const Record* b = j < newOrder.size() ? &after[newOrder[j]] : nullptr;
-    if (b == nullptr || (a != nullptr && rules.key(*a) < rules.key(*b))) {
-      section.gone.push_back(rules.identity(*a, oldTurn));
-      ++i;
-    } else if (a == nullptr || rules.key(*b) < rules.key(*a)) {
-      section.added.push_back(rules.identity(*b, newTurn));
-      ++j;
-    } else {
-      if (!rules.sameThing(*a, *b)) {
-        section.gone.push_back(rules.identity(*a, oldTurn));
-        section.added.push_back(rules.identity(*b, newTurn));
-      } else if (auto changes = changedFields(rules.fields, *a, *b, context); !changes.empty()) {
-        section.changed.push_back({rules.identity(*b, newTurn), std::nullopt, std::move(changes)});
-      }
-      ++i;
-      ++j;
-    }
-  }
+  const ReferenceData& reference = context.reference;
+  pairRecords(
+      before, after, rules.match,
+      [&](std::uint32_t i) { section.gone.push_back(rules.identity(before[i], reference)); },
+      [&](std::uint32_t j) { section.added.push_back(rules.identity(after[j], reference)); },
+      [&](std::uint32_t i, std::uint32_t j) {
+        if (auto changes = changedFields(rules.fields, before[i], after[j], context);
+            !changes.empty()) {
+          section.changed.push_back(
+              {rules.identity(after[j], reference), std::nullopt, std::move(changes)});
+        }
+      });
 }
 
-template <typename Record>
-bool sameHull(const Record& a, const Record& b) {
-  return a.hullType == b.hullType;
-}
-template <typename Record>
-bool anyRecord(const Record&, const Record&) {
-  return true;
-}
-
-// Ships and targets: keyed by ID, named by their own name and hull.
+// Ships and targets: named by their own name and hull.
 template <typename Record>
 SectionRules<Record> hullRules(FieldLists<Record> fields) {
   return {
-      [](const Record& record) -> std::uint32_t { return record.id; },
-      sameHull<Record>,
-      [](const Record& record, const ExportContext& turn) {
+      hullMatch<Record>(),
+      [](const Record& record, const ReferenceData& reference) {
         return RecordIdentity{record.id, trimmedText(record.name),
-                              entryName(findHull(turn.reference, record.hullType))};
+                              entryName(findHull(reference, record.hullType))};
       },
       std::move(fields),
   };
 }
 
-// Planets and starbases: keyed by planet number, named by the planet.
+// Planets and starbases: named by the planet.
 template <typename Record>
 SectionRules<Record> planetRules(FieldLists<Record> fields) {
   return {
-      [](const Record& planet) -> std::uint32_t { return planet.planetId; },
-      anyRecord<Record>,
-      [](const Record& planet, const ExportContext& turn) {
+      planetMatch<Record>(),
+      [](const Record& planet, const ReferenceData& reference) {
         return RecordIdentity{planet.planetId,
-                              nameOrNull(findPlanetName(turn.reference, planet.planetId)),
-                              std::nullopt};
+                              nameOrNull(findPlanetName(reference, planet.planetId)), std::nullopt};
       },
       std::move(fields),
   };
@@ -201,8 +158,6 @@ TurnHeader header(const ResultData& result, const ReferenceData& reference,
 TurnDiff compareTurns(const TurnPair& pair) {
   const ResultData& before = pair.oldTurn;
   const ResultData& after = pair.newTurn;
-  const ExportContext oldTurn{before, pair.reference, pair.settings};
-  const ExportContext newTurn{after, pair.reference, pair.settings};
   // One index serves every location text of both turns.
   std::optional<StarChartIndex> chart;
   if (pair.settings.useXyplan) chart = indexStarChart(pair.reference);
@@ -212,17 +167,16 @@ TurnDiff compareTurns(const TurnPair& pair) {
   diff.newTurn = header(after, pair.reference, pair.newFileName);
   if (pair.settings.useXyplan) diff.starChart = printableName(pair.settings.xyplanFileName);
   compareSection(diff.ships, records(before.shipRecords, before.shipCount),
-                 records(after.shipRecords, after.shipCount), hullRules(shipFields()), oldTurn,
-                 newTurn, context);
+                 records(after.shipRecords, after.shipCount), hullRules(shipFields()), context);
   compareSection(diff.planets, records(before.planetRecords, before.planetCount),
                  records(after.planetRecords, after.planetCount), planetRules(planetFields()),
-                 oldTurn, newTurn, context);
+                 context);
   compareSection(diff.starbases, records(before.starbaseRecords, before.starbaseCount),
                  records(after.starbaseRecords, after.starbaseCount), planetRules(starbaseFields()),
-                 oldTurn, newTurn, context);
+                 context);
   compareSection(diff.targets, records(before.targetRecords, before.targetCount),
                  records(after.targetRecords, after.targetCount), hullRules(targetFields()),
-                 oldTurn, newTurn, context);
+                 context);
   addDistances(diff.targets);
   diff.messages = compareMessages(before, after);
   diff.combat = compareCombat(before, after);

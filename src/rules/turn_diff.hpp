@@ -12,7 +12,7 @@
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
 #include "data/startup_settings.hpp"
-#include "diff/field_value.hpp"
+#include "rules/field_value.hpp"
 
 namespace quellmar {
 

@@ -1,6 +1,6 @@
-#include "diff/field_value.hpp"
+#include "rules/field_value.hpp"
 
-#include "export/record_sink.hpp"
+#include "rules/text.hpp"
 
 namespace quellmar {
 

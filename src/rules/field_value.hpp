@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "export/computed_fields.hpp"
+#include "rules/computed_values.hpp"
 
 namespace quellmar {
 
