@@ -6,6 +6,7 @@
 #include <string>
 
 #include "diff/diff_output.hpp"
+#include "rules/field_value.hpp"
 
 namespace quellmar {
 
@@ -44,9 +45,14 @@ void endTone(Report& report, Tone tone) {
   if (report.colour && tone != Tone::neutral) report << plain;
 }
 
+// The name quoted, as names come from the other players; "?" without one.
 void writeIdentity(Report& report, const RecordIdentity& record) {
   report << static_cast<std::int64_t>(record.key) << ' ';
-  report << (record.name ? std::string_view(*record.name) : std::string_view("?"));
+  if (record.name) {
+    appendQuoted(report.out, *record.name);
+  } else {
+    report << '?';
+  }
   if (record.hullName) report << " (" << *record.hullName << ')';
 }
 

@@ -11,11 +11,7 @@ struct AppendText {
   void operator()(std::monostate) const { text += "none"; }
   void operator()(std::int64_t number) const { appendNumber(text, number); }
   void operator()(bool flag) const { text += flag ? "yes" : "no"; }
-  void operator()(const std::string& value) const {
-    text += '"';
-    text += value;
-    text += '"';
-  }
+  void operator()(const std::string& value) const { appendQuoted(text, value); }
   void operator()(const std::vector<std::uint16_t>& numbers) const {
     text += '[';
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -27,6 +23,15 @@ struct AppendText {
 };
 
 }  // namespace
+
+void appendQuoted(std::string& text, std::string_view value) {
+  text += '"';
+  for (char c : value) {
+    if (c == '"' || c == '\\') text += '\\';
+    text += c;
+  }
+  text += '"';
+}
 
 void appendValueText(std::string& text, const FieldValue& value) {
   std::visit(AppendText{text}, value);

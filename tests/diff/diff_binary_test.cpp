@@ -35,9 +35,9 @@ TEST(DiffProgram, WritesTheReportAndEndsWithZero) {
             "Player 4, Halvek Clans\n"
             "Old turn 37, 11-22-3017 21:04:37, turn1.rst\n"
             "New turn 38, 11-23-3017 20:15:09, turn2.rst\n");
-  EXPECT_NE(run.out.find("\n  44 Hollow Crown (Eskar Class Carrier)\n    damage 12 -> 30\n"),
+  EXPECT_NE(run.out.find("\n  44 \"Hollow Crown\" (Eskar Class Carrier)\n    damage 12 -> 30\n"),
             std::string::npos);
-  EXPECT_NE(run.out.find("\n  201 Tribunal Verdict (Ivel Class Cruiser), moved 5 LY\n"),
+  EXPECT_NE(run.out.find("\n  201 \"Tribunal Verdict\" (Ivel Class Cruiser), moved 5 LY\n"),
             std::string::npos);
   EXPECT_NE(run.out.find("\nMessages 12 -> 3, 3 new\n  1 Welcome to turn 38, Halvek commander.\n"),
             std::string::npos);
@@ -119,7 +119,7 @@ TEST(DiffProgram, AnOldTurnThatIsNotOlderIsComparedWithAWarning) {
   const ProgramRun run = runDiff(dir, "turn2.rst turn1.rst");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "Warning: turn2.rst: turn 38 is not older than turn 37 of turn1.rst\n");
-  EXPECT_NE(run.out.find("\n  new 148 Pilgrim Spark"), std::string::npos);
+  EXPECT_NE(run.out.find("\n  new 148 \"Pilgrim Spark\""), std::string::npos);
   EXPECT_EQ(runDiff(dir, "turn1.rst turn1.rst").err,
             "Warning: turn1.rst: turn 37 is not older than turn 37 of turn1.rst\n");
 }

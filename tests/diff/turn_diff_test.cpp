@@ -8,8 +8,10 @@
 
 #include "diff/diff_output.hpp"
 #include "diff_testing.hpp"
+#include "export/export_fields.hpp"
 #include "export/export_turn.hpp"
 #include "rules/compared_fields.hpp"
+#include "turn_builder/result_file.hpp"
 
 namespace quellmar::testing {
 namespace {
@@ -248,16 +250,40 @@ TEST(DiffText, ColoursGainsAndLossesOnlyWhenAsked) {
   std::ostringstream coloured;
   writeDiffText(coloured, diff, true);
   const std::string text = coloured.str();
-  EXPECT_NE(text.find("\x1b[32m  new 160 Ashen Wake"), std::string::npos);
-  EXPECT_NE(text.find("\x1b[31m  gone 148 Pilgrim Spark"), std::string::npos);
+  EXPECT_NE(text.find("\x1b[32m  new 160 \"Ashen Wake\""), std::string::npos);
+  EXPECT_NE(text.find("\x1b[31m  gone 148 \"Pilgrim Spark\""), std::string::npos);
   // More damage is a loss; a higher score a gain.
   EXPECT_NE(text.find("damage 12 -> \x1b[31m30\x1b[0m"), std::string::npos);
   EXPECT_NE(text.find("score 704 -> \x1b[32m824\x1b[0m (\x1b[32m+120\x1b[0m)"), std::string::npos);
   // Foreign ships are neither.
-  EXPECT_NE(text.find("\n  in sight 279 Grey Pilgrim"), std::string::npos);
+  EXPECT_NE(text.find("\n  in sight 279 \"Grey Pilgrim\""), std::string::npos);
   std::ostringstream plainText;
   writeDiffText(plainText, diff, false);
   EXPECT_EQ(plainText.str().find('\x1b'), std::string::npos);
+}
+
+// A rival may name a ship to look like the end of its name and another change: the
+// quotes and backslashes inside a name are escaped, in its record's line and in the
+// change of its name, and the JSON holds the name as it is.
+TEST(DiffText, ANameHoldingQuotesAndArrowsStaysOneName) {
+  DemoPair pair;
+  *pair.next = *pair.game.result;
+  pair.next->turnInfo.turn = 38;
+  TargetRecord& target = pair.next->targetRecords[0];
+  const std::string oldName = trimmedText(pair.game.result->targetRecords[0].name);
+  const std::string hostile = "A\" -> \"B\\";  // A" -> "B\ (old)
+  target.name = builder::chars<20>(hostile);
+  const TurnDiff diff = pair.compare();
+  std::ostringstream text;
+  writeDiffText(text, diff, false);
+  const std::string line = "  " + std::to_string(target.id) + " \"A\\\" -> \\\"B\\\\\" (";
+  EXPECT_NE(text.str().find("\n" + line), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("\n    name \"" + oldName + "\" -> \"A\\\" -> \\\"B\\\\\"\n"),
+            std::string::npos)
+      << text.str();
+  std::ostringstream json;
+  writeDiffJson(json, diff);
+  EXPECT_EQ(nlohmann::json::parse(json.str())["targets"]["changed"][0]["name"], hostile);
 }
 
 TEST(DiffText, ColourOnlyForATerminalWithoutNoColor) {

@@ -25,8 +25,8 @@ int rowOf(const CapturedScreen& screen, const std::string& text) {
 }
 
 struct Colours {
-  int added;   // "new 160 Ashen Wake"
-  int gone;    // "gone 148 Pilgrim Spark"
+  int added;   // new 160 "Ashen Wake"
+  int gone;    // gone 148 "Pilgrim Spark"
   int damage;  // the new damage of Hollow Crown, a loss
   int plain;   // a ship's name line, neither
 };
@@ -42,10 +42,10 @@ Colours reportColours(const std::string& directory, const std::string& command,
   EXPECT_TRUE(startSession(session, options));
   EXPECT_TRUE(waitForText(session, "score 524 -> 534")) << captureText(session);
   const CapturedScreen screen = captureScreen(session);
-  const int added = rowOf(screen, "new 160 Ashen Wake");
-  const int gone = rowOf(screen, "gone 148 Pilgrim Spark");
+  const int added = rowOf(screen, "new 160 \"Ashen Wake\"");
+  const int gone = rowOf(screen, "gone 148 \"Pilgrim Spark\"");
   const int damage = rowOf(screen, "damage 12 -> 30");
-  const int plain = rowOf(screen, "44 Hollow Crown");
+  const int plain = rowOf(screen, "44 \"Hollow Crown\"");
   EXPECT_TRUE(added > 0 && gone > 0 && damage > 0 && plain > 0) << captureText(session);
   return {screen.rows[added - 1][6].foreground, screen.rows[gone - 1][6].foreground,
           screen.rows[damage - 1][17].foreground, screen.rows[plain - 1][6].foreground};
