@@ -1,0 +1,71 @@
+#include "pictures/demo_pictures.hpp"
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "data/startup_settings.hpp"
+#include "pictures/svg_picture.hpp"
+#include "screen/grid_text.hpp"
+#include "shell/browse_loop.hpp"
+#include "shell/summary_frame.hpp"
+#include "turn_builder/demo_game.hpp"
+#include "views/view_context.hpp"
+
+namespace quellmar::pictures {
+namespace {
+
+// What the terminal showed when the keys ran out. Then Esc, as often as the pages
+// need to close and the loop to end; nothing is presented after the last key.
+CellGrid shownAfter(const std::vector<std::uint8_t>& keys, GridSize terminal) {
+  const builder::DemoGame demo = builder::makeDemoGame();
+  StartupSettings settings;
+  settings.rstFileName = "turn1.rst";
+  TextScreen screen = browseScreen();
+  const ViewContext view{*demo.result, *demo.reference, settings, screen};
+
+  std::deque<std::uint8_t> queue(keys.begin(), keys.end());
+  bool keysTaken = false;
+  CellGrid shown;
+  // Never a key waiting: every page is drawn whole, as after a pause of the player.
+  const Keyboard keyboard{[&]() -> std::uint8_t {
+                            if (queue.empty()) {
+                              keysTaken = true;
+                              return escapeKey;
+                            }
+                            const std::uint8_t key = queue.front();
+                            queue.pop_front();
+                            return key;
+                          },
+                          [] { return false; }};
+  const Display display{[&](const CellFrame& frame) {
+                          if (keysTaken) return;
+                          shown.size = frame.size;
+                          const std::size_t count =
+                              static_cast<std::size_t>(frame.size.width * frame.size.height);
+                          shown.cells.assign(frame.cells, frame.cells + count);
+                        },
+                        [terminal] { return terminal; }};
+  drawSummaryFrame(view);
+  runBrowseLoop(view, keyboard, display);
+  return shown;
+}
+
+void pressScan(std::vector<std::uint8_t>& keys, std::uint8_t scanCode, int times) {
+  for (int i = 0; i < times; ++i) keys.insert(keys.end(), {0, scanCode});
+}
+
+}  // namespace
+
+std::vector<Picture> demoPictures() {
+  // The chart opened on the first ship, the cursor moved five columns east and two
+  // rows south, so that the bottom row tells the distance and the turns.
+  std::vector<std::uint8_t> chartKeys{'C'};
+  pressScan(chartKeys, scan::right, 5);
+  pressScan(chartKeys, scan::down, 2);
+  const CellGrid frame = shownAfter({}, GridSize{80, 25});
+  const CellGrid chart = shownAfter(chartKeys, GridSize{100, 30});
+  return {{"frame.svg", svgPicture(frameOf(frame))}, {"chart.svg", svgPicture(frameOf(chart))}};
+}
+
+}  // namespace quellmar::pictures
