@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "rules/cp437.hpp"
 #include "rules/code_page.hpp"
+#include "rules/cp437.hpp"
 #include "screen/colour_pairs.hpp"
 
 namespace quellmar::pictures {
