@@ -2,6 +2,8 @@
 // maxima and climate on the left, its resources and starbase on the right from
 // screen column 52, its point values on the bottom row.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "rules/planet_formulas.hpp"
 #include "rules/text.hpp"
@@ -105,54 +107,89 @@ void writeStructureLines(TextScreen& screen, const PlanetRecord& planet) {
   setForeground(screen, colour::green);
 }
 
-struct Resource {
-  std::int32_t amount;
-  std::int32_t plus;
-  const char* name;
+// A number right-aligned in `width`, as writeNumber writes it.
+std::string numberField(std::int64_t number, std::size_t width) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
+  return digits;
+}
+
+struct ColumnLine {
+  std::string text;
+  bool base = false;        // a "Starbase !!" line, light green
+  bool mayGiveWay = false;  // an empty line that goes when the rows run short
 };
 
-void writeRightColumn(TextScreen& screen, const ResultData& result, const PlanetRecord& planet) {
-  setWindow(screen, 52, 13, 80, 24);
-  writeText(screen, "Resources:");
-  writeLine(screen);
+constexpr int columnWidth = 29;  // screen columns 52 to 80
+constexpr int columnRows = 12;
+
+// The rows a line takes with its line end: a line that fills the width moves the
+// cursor to the next row before its line end does (an amount of seven digits or
+// more).
+int rowsOf(const ColumnLine& line) {
+  return static_cast<int>(line.text.size()) / columnWidth + 1;
+}
+
+// The resources, supplies and money, then one line per base at this planet (at
+// most three). When wrapped amounts leave too few rows, the empty lines give way
+// first, then bases beyond the first; nothing is ever written past the bottom
+// row, so the window never scrolls the resources away.
+std::vector<ColumnLine> rightColumnLines(const ResultData& result, const PlanetRecord& planet) {
+  struct Resource {
+    std::int32_t amount;
+    std::int32_t plus;
+    const char* name;
+  };
   const Resource resources[] = {
       {planet.neutronium, planet.neutroniumPlus, " kt Neutronium"},
       {planet.tritanium, planet.tritaniumPlus, " kt Tritanium"},
       {planet.duranium, planet.duraniumPlus, " kt Duranium"},
       {planet.molybdenum, planet.molybdenumPlus, " kt Molybdenum"},
   };
-  for (const Resource& r : resources) {
-    writeNumber(screen, r.amount, 5);
-    writeText(screen, " + ");
-    writeNumber(screen, r.plus, 5);
-    writeText(screen, r.name);
-    writeLine(screen);
-  }
-  writeLine(screen);
-  writeText(screen, "Supplies: ");
-  writeNumber(screen, planet.supplies, 4);
-  writeText(screen, " kt");
-  writeLine(screen);
-  writeText(screen, "Money: ");
-  writeNumber(screen, planet.money, 7);
-  writeText(screen, " MC");
-  writeLine(screen);
-  writeLine(screen);
-
-  // One line per base at this planet, on rows 10 to 12 only: a line end on the
-  // bottom row would scroll the resources away.
-  setForeground(screen, colour::lightGreen);
-  bool first = true;
+  std::vector<ColumnLine> lines = {{"Resources:"}};
+  for (const Resource& r : resources)
+    lines.push_back({numberField(r.amount, 5) + " + " + numberField(r.plus, 5) + r.name});
+  lines.push_back({"", false, true});
+  lines.push_back({"Supplies: " + numberField(planet.supplies, 4) + " kt"});
+  lines.push_back({"Money: " + numberField(planet.money, 7) + " MC"});
+  lines.push_back({"", false, true});
+  constexpr std::size_t mostBases = 3;
+  std::size_t bases = 0;
   for (std::size_t n = 0; n < result.starbaseCount && n < starbaseCapacity; ++n) {
-    if (result.starbaseRecords[n].planetId != planet.planetId) continue;
-    if (!first) {
-      if (cursorRow(screen) >= 12) break;
-      writeLine(screen);
+    if (result.starbaseRecords[n].planetId == planet.planetId && bases < mostBases) {
+      lines.push_back({"Starbase !!", true});
+      ++bases;
     }
-    writeText(screen, "Starbase !!");
-    first = false;
   }
-  if (!first && cursorRow(screen) < 12) writeLine(screen);
+  // An empty last line shows nothing and would only need a row of its own.
+  if (lines.back().mayGiveWay) lines.pop_back();
+
+  int rows = 0;
+  for (const ColumnLine& line : lines) rows += rowsOf(line);
+  for (auto it = lines.end(); rows > columnRows && it != lines.begin();) {
+    --it;
+    if (!it->mayGiveWay) continue;
+    rows -= rowsOf(*it);
+    it = lines.erase(it);
+  }
+  // The resources and one base line take 11 rows at the most.
+  while (rows > columnRows && bases > 1) {
+    lines.pop_back();
+    --bases;
+    --rows;
+  }
+  return lines;
+}
+
+void writeRightColumn(TextScreen& screen, const ResultData& result, const PlanetRecord& planet) {
+  setWindow(screen, 52, 13, 80, 24);
+  const std::vector<ColumnLine> lines = rightColumnLines(result, planet);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].base) setForeground(screen, colour::lightGreen);
+    writeText(screen, lines[i].text);
+    // No line end after the last line: on the bottom row it would scroll.
+    if (i + 1 < lines.size()) writeLine(screen);
+  }
   setForeground(screen, colour::green);
   setWindow(screen, 3, 13, 80, 24);
 }

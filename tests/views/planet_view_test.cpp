@@ -295,6 +295,65 @@ TEST_F(PlanetViewTest, OneStarbaseLinePerBaseAtThisPlanet) {
   }
 }
 
+// An amount of seven digits or more fills its line or wraps it: the column keeps
+// its resources on screen and gives the bases the rows of its empty lines.
+TEST_F(PlanetViewTest, WrappedAmountsKeepTheResourcesAndTheStarbaseLines) {
+  struct Case {
+    std::int32_t amount;
+    bool everyResource;  // else the neutronium alone
+    int bases;
+    std::vector<std::string> rows;  // 1 to 12
+  };
+  const std::string sb = "Starbase !!";
+  const Case cases[] = {
+      {1234567,
+       false,
+       3,
+       {"Resources:", "1234567 +    56 kt Neutronium", "", "  300 +     7 kt Tritanium",
+        "   25 +  4100 kt Duranium", "    9 +     0 kt Molybdenum", "", "Supplies:  123 kt",
+        "Money:    4567 MC", sb, sb, sb}},
+      {1234567,
+       false,
+       1,
+       {"Resources:", "1234567 +    56 kt Neutronium", "", "  300 +     7 kt Tritanium",
+        "   25 +  4100 kt Duranium", "    9 +     0 kt Molybdenum", "", "Supplies:  123 kt",
+        "Money:    4567 MC", "", sb, ""}},
+      // Both empty lines give way.
+      {1234567,
+       true,
+       3,
+       {"Resources:", "1234567 +    56 kt Neutronium", "", "1234567 +     7 kt Tritanium",
+        "1234567 +  4100 kt Duranium", "1234567 +     0 kt Molybdenum", "", "Supplies:  123 kt",
+        "Money:    4567 MC", sb, sb, sb}},
+      // Every line wrapped: all the rows but one hold resources, the last a base.
+      {-2000000000,
+       true,
+       3,
+       {"Resources:", "-2000000000 +    56 kt Neutro", "nium", "-2000000000 +     7 kt Tritan",
+        "ium", "-2000000000 +  4100 kt Durani", "um", "-2000000000 +     0 kt Molybd", "enum",
+        "Supplies:  123 kt", "Money:    4567 MC", sb}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.amount << (c.everyResource ? " each, " : ", ") << c.bases << " bases");
+    PlanetRecord planet = examplePlanet();
+    planet.neutronium = c.amount;
+    if (c.everyResource) planet.tritanium = planet.duranium = planet.molybdenum = c.amount;
+    result.planetCount = 0;
+    result.starbaseCount = 0;
+    addPlanet(planet);
+    for (int b = 0; b < c.bases; ++b) addBase(planet.planetId);
+    draw();
+    for (int row = 1; row <= 12; ++row) {
+      EXPECT_EQ(right(screen, row), padded(c.rows[row - 1], 29)) << "row " << row;
+      const char colour = c.rows[row - 1] == sb ? lightGreen : green;
+      EXPECT_EQ(attributesOf(screen, 52, rowOf(row), 11), std::string(11, colour)) << row;
+    }
+    EXPECT_EQ(screen.window, (TextWindow{3, 13, 80, 24}));
+    EXPECT_EQ(screen.colours, green);
+  }
+}
+
 TEST_F(PlanetViewTest, RecordNumberComesDownToTheLastPlanet) {
   for (std::uint16_t id = 1; id <= 5; ++id) {
     PlanetRecord planet = examplePlanet();
