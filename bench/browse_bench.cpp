@@ -29,9 +29,10 @@ void BM_BrowsePassPerSection(benchmark::State& state) {
   const ViewContext view = browsing.context();
   drawSummaryFrame(view);
   BrowseState browse;
+  const BrowsePages pages{};
   browse.currentSection = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    drawBrowsePass(view, browse, programPages(), browsing.keyboard.keyWaiting);
+    drawBrowsePass(view, browse, pages, browsing.keyboard.keyWaiting);
     benchmark::DoNotOptimize(browsing.screen.page);
   }
 }

@@ -78,12 +78,13 @@ double changedCellsPerRightKey(int presses) {
   const KeyWaiting noKey = [] { return false; };
   drawSummaryFrame(view);
   BrowseState state;
-  drawBrowsePass(view, state, programPages(), noKey);
+  const BrowsePages pages{};
+  drawBrowsePass(view, state, pages, noKey);
   long changed = 0;
   for (int k = 0; k < presses; ++k) {
     const TextPage before = screen.page;
     ++currentRecord(state);
-    drawBrowsePass(view, state, programPages(), noKey);
+    drawBrowsePass(view, state, pages, noKey);
     for (std::size_t cell = 0; cell < before.size(); ++cell)
       changed += before[cell] != screen.page[cell];
   }

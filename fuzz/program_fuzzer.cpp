@@ -115,14 +115,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   drawSummaryFrame(view);
   const auto frame = std::make_unique<TextPage>(screen->page);
   BrowseState state;
+  BrowsePages pages;
   const Page* lastDrawn = nullptr;
   const Display display{checkNothingControlPresented, nullptr};
   do {
-    drawBrowsePass(view, state, programPages(), keyboard.keyWaiting);
+    drawBrowsePass(view, state, pages, keyboard.keyWaiting);
     presentBrowsePass(view, state, display);
     lastDrawn = state.openPage;
     checkWindow(*screen);
-  } while (takeBrowseKey(view, state, programPages(), keyboard));
-  checkFrameKept(*frame, screen->page, lastDrawn == &notFoundPage());
+  } while (takeBrowseKey(view, state, pages, keyboard));
+  checkFrameKept(*frame, screen->page, lastDrawn == &pages.notFound);
   return 0;
 }

@@ -2,102 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
-#include "data/reference_lookup.hpp"
-#include "rules/message_text.hpp"
 #include "screen/colours.hpp"
-#include "shell/chart_page.hpp"
-#include "shell/find_pages.hpp"
+#include "shell/frame_keys.hpp"
 #include "views/view_text.hpp"
 #include "views/views.hpp"
 
 namespace quellmar {
 namespace {
-
-constexpr std::uint16_t lastRecordAsked = 32767;  // End: the pass brings it down
-
-struct BrowseKey {
-  bool extended;
-  std::uint8_t code;
-  void (*act)(const ViewContext&, BrowseState&, const BrowsePages&);
-};
-
-void toFirst(const ViewContext&, BrowseState& state, const BrowsePages&) {
-  currentRecord(state) = 1;
-}
-void toLast(const ViewContext&, BrowseState& state, const BrowsePages&) {
-  currentRecord(state) = lastRecordAsked;
-}
-void sectionUp(const ViewContext&, BrowseState& state, const BrowsePages&) {
-  if (state.currentSection > 1) --state.currentSection;
-}
-void sectionDown(const ViewContext&, BrowseState& state, const BrowsePages&) {
-  if (state.currentSection < sectionCount) ++state.currentSection;
-}
-void recordBack(const ViewContext&, BrowseState& state, const BrowsePages&) {
-  if (currentRecord(state) > 1) --currentRecord(state);
-}
-void recordOn(const ViewContext&, BrowseState& state, const BrowsePages&) {
-  // No bound here, the pass clamps; only the counter's own end is kept.
-  if (currentRecord(state) < std::numeric_limits<std::uint16_t>::max()) ++currentRecord(state);
-}
-void pageBack(const ViewContext&, BrowseState& state, const BrowsePages&) {
-  if (state.currentSection == section::messages && state.cursor.messagePage > 0) {
-    --state.cursor.messagePage;
-  }
-}
-// Page 10 for every message, further while the message on show still has lines or
-// its bottom border below the window.
-std::uint16_t lastPageOfShownMessage(const ResultData& result, std::uint16_t record) {
-  const MessageEntry* entry =
-      entryOrNull(result.messageEntries, std::min(record, result.messageCount));
-  return entry != nullptr ? lastPageOfMessage(storedMessageText(*entry)) : lastMessagePage;
-}
-void pageOn(const ViewContext& view, BrowseState& state, const BrowsePages&) {
-  if (state.currentSection == section::messages &&
-      state.cursor.messagePage < lastPageOfShownMessage(view.result, currentRecord(state))) {
-    ++state.cursor.messagePage;
-  }
-}
-void showStorage(const ViewContext&, BrowseState& state, const BrowsePages& pages) {
-  if (state.currentSection == section::starbases) state.openPage = &pages.storage;
-}
-void showChart(const ViewContext& view, BrowseState& state, const BrowsePages&) {
-  openChartPage(view, state);
-}
-
-void openFindPrompt(const ViewContext&, BrowseState& state, const BrowsePages&) {
-  state.findTyped.clear();
-  state.openPage = &findPromptPage();
-}
-void findNext(const ViewContext& view, BrowseState& state, const BrowsePages&) {
-  findAgain(view, state, FindDirection::forward);
-}
-void findBefore(const ViewContext& view, BrowseState& state, const BrowsePages&) {
-  findAgain(view, state, FindDirection::backward);
-}
-void openHelp(const ViewContext&, BrowseState& state, const BrowsePages&) {
-  state.openPage = &helpPage();
-}
-
-constexpr std::uint8_t f1 = 59;
-
-// h, j, k and l are the arrows of every pager.
-constexpr BrowseKey browseKeys[] = {
-    {true, scan::home, toFirst},    {true, scan::end, toLast},
-    {true, scan::up, sectionUp},    {true, scan::down, sectionDown},
-    {true, scan::left, recordBack}, {true, scan::right, recordOn},
-    {true, scan::pageUp, pageBack}, {true, scan::pageDown, pageOn},
-    {false, 'S', showStorage},      {false, 's', showStorage},
-    {false, 'h', recordBack},       {false, 'j', sectionDown},
-    {false, 'k', sectionUp},        {false, 'l', recordOn},
-    {false, '/', openFindPrompt},   {false, 'n', findNext},
-    {false, 'N', findBefore},       {false, '?', openHelp},
-    {true, f1, openHelp},           {false, 'C', showChart},
-    {false, 'c', showChart},
-};
 
 // The records of each section as the menu counts them; the scores have pages.
 constexpr std::uint16_t ResultData::*recordCounts[sectionCount] = {
@@ -111,7 +24,11 @@ constexpr std::uint16_t ResultData::*recordCounts[sectionCount] = {
 };
 
 bool wholeTerminalOpen(const BrowseState& state) {
-  return state.openPage != nullptr && state.openPage->drawWhole != nullptr;
+  return state.openPage != nullptr && state.openPage->wholeTerminal;
+}
+
+const Page& sectionPage(const BrowsePages& pages, const BrowseState& state) {
+  return pages.sections[static_cast<std::size_t>(state.currentSection - 1)];
 }
 
 Key readKey(const Keyboard& keyboard) {
@@ -120,12 +37,13 @@ Key readKey(const Keyboard& keyboard) {
   return Key{true, keyboard.waitForKey()};
 }
 
-KeyAnswer pageAnswer(const ViewContext& view, BrowseState& state, const BrowsePages& pages,
-                     Key key) {
-  const Page& page = state.openPage != nullptr
-                         ? *state.openPage
-                         : pages.sections[static_cast<std::size_t>(state.currentSection - 1)];
-  return page.answer != nullptr ? page.answer(view, state, key) : KeyAnswer::passed;
+KeyAnswer askPage(const Page& page, const ViewContext& view, BrowseState& state, BrowsePages& pages,
+                  Key key) {
+  return page.answer != nullptr ? page.answer(view, state, pages, key) : KeyAnswer::passed;
+}
+
+bool keyUsed(KeyAnswer answer) {
+  return answer == KeyAnswer::handled || answer == KeyAnswer::close;
 }
 
 }  // namespace
@@ -150,7 +68,7 @@ void drawBrowsePass(const ViewContext& view, BrowseState& state, const BrowsePag
   }
   if (wholeTerminalOpen(state)) {
     resetGrid(state.wholeTerminal, state.terminalSize);
-    state.openPage->drawWhole(view, state, state.wholeTerminal, keyWaiting);
+    state.openPage->draw(PageDrawing{view, state, pages, keyWaiting, &state.wholeTerminal});
     return;
   }
   TextScreen& screen = view.screen;
@@ -160,12 +78,13 @@ void drawBrowsePass(const ViewContext& view, BrowseState& state, const BrowsePag
   paintBar(screen, 2, state.currentSection + 4, 20, colour::white, colour::red);
   clearRecordName(screen);
   clearPointValues(screen);
-  // The find prompt and its answer take the whole row: give it back to the frame.
+  // A page may have taken the whole row: give it back to the frame.
   putText(screen, " [Esc] Exit" + std::string(33, ' '), 1, 25, colour::white, colour::green);
   hideCursor(screen);
   clearWindow(screen);
-  pages.sections[static_cast<std::size_t>(state.currentSection - 1)].draw(view, state, keyWaiting);
-  if (state.openPage != nullptr) state.openPage->draw(view, state, keyWaiting);
+  const PageDrawing drawing{view, state, pages, keyWaiting};
+  sectionPage(pages, state).draw(drawing);
+  if (state.openPage != nullptr) state.openPage->draw(drawing);
 }
 
 void presentBrowsePass(const ViewContext& view, const BrowseState& state, const Display& display) {
@@ -173,27 +92,32 @@ void presentBrowsePass(const ViewContext& view, const BrowseState& state, const 
   display.present(wholeTerminalOpen(state) ? frameOf(state.wholeTerminal) : frameOf(view.screen));
 }
 
-bool takeBrowseKey(const ViewContext& view, BrowseState& state, const BrowsePages& pages,
+bool takeBrowseKey(const ViewContext& view, BrowseState& state, BrowsePages& pages,
                    const Keyboard& keyboard) {
   const Key key = readKey(keyboard);
   // Not a key: the next pass draws at the new size; no page closes for it.
   if (key == Key{true, scan::terminalResized}) return true;
-  const KeyAnswer answer = pageAnswer(view, state, pages, key);
-  if (answer == KeyAnswer::close || answer == KeyAnswer::closePassed) state.openPage = nullptr;
-  if (answer == KeyAnswer::handled || answer == KeyAnswer::close) return true;
-  // q ends as Esc does, as in every pager.
-  if (key == Key{false, escapeKey} || key == Key{false, 'q'}) return false;
-  for (const BrowseKey& entry : browseKeys) {
-    if (entry.extended == key.extended && entry.code == key.code) {
-      entry.act(view, state, pages);
-      break;
+  if (const Page* open = state.openPage; open != nullptr) {
+    const KeyAnswer answer = askPage(*open, view, state, pages, key);
+    // A page that opened another in its place leaves that one open.
+    if ((answer == KeyAnswer::close || answer == KeyAnswer::closePassed) &&
+        state.openPage == open) {
+      state.openPage = nullptr;
     }
+    if (keyUsed(answer)) return true;
+  }
+  if (keyUsed(askPage(sectionPage(pages, state), view, state, pages, key))) return true;
+  for (const FrameKey& entry : frameKeys()) {
+    if (entry.key != key) continue;
+    if (entry.act == nullptr) return false;
+    entry.act(view, state, pages);
+    break;
   }
   return true;
 }
 
 void runBrowseLoop(const ViewContext& view, const Keyboard& keyboard, const Display& display,
-                   const BrowsePages& pages) {
+                   BrowsePages pages) {
   BrowseState state;
   do {
     state.terminalSize = displaySize(display);

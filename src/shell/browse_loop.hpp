@@ -1,25 +1,17 @@
 // The browse loop: draw the open page over the frame, present it, read one key
-// and let the open page or the loop's key table act on it, until Esc. It is the
-// only place that reads keys (see page.hpp).
+// and hand it to the open page, the section's page and the frame's keys in turn,
+// until a key ends the browsing. It is the only place that reads keys, and it
+// knows no page by name (see page.hpp).
 #pragma once
-
-#include <array>
 
 #include "screen/display.hpp"
 #include "screen/keyboard.hpp"
 #include "shell/page.hpp"
+#include "shell/program_pages.hpp"
 #include "shell/section_cursor.hpp"
 #include "views/view_context.hpp"
 
 namespace quellmar {
-
-struct BrowsePages {
-  std::array<Page, sectionCount> sections;  // [s - 1] for section s
-  Page storage;                             // the starbases' storage page, over section 3
-};
-
-// The pages of the program.
-const BrowsePages& programPages();
 
 // The page model as the program browses in it, for the program, the fuzzer and the
 // tests alike: every text comes from a file or is plain, so the bytes 7, 8, 10 and
@@ -36,12 +28,13 @@ void drawBrowsePass(const ViewContext& view, BrowseState& state, const BrowsePag
                     const KeyWaiting& keyWaiting);
 // Hands the display what the pass drew.
 void presentBrowsePass(const ViewContext& view, const BrowseState& state, const Display& display);
-// Reads one key and acts on it; false after Esc.
-bool takeBrowseKey(const ViewContext& view, BrowseState& state, const BrowsePages& pages,
+// Reads one key and acts on it; false after a key that ends the browsing.
+bool takeBrowseKey(const ViewContext& view, BrowseState& state, BrowsePages& pages,
                    const Keyboard& keyboard);
 
-// Runs from a fresh state until Esc.
+// Runs from a fresh state, with the pages given (the program's by default), until
+// a key ends the browsing.
 void runBrowseLoop(const ViewContext& view, const Keyboard& keyboard, const Display& display = {},
-                   const BrowsePages& pages = programPages());
+                   BrowsePages pages = {});
 
 }  // namespace quellmar

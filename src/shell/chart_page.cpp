@@ -2,7 +2,7 @@
 
 #include "rules/chart_status.hpp"
 #include "screen/keyboard.hpp"
-#include "views/chart_view.hpp"
+#include "shell/program_pages.hpp"
 
 namespace quellmar {
 namespace {
@@ -22,53 +22,60 @@ ChartOpenedFrom openedFrom(int sectionNumber) {
   }
 }
 
-void drawChart(const ViewContext& view, const BrowseState& state, CellGrid& grid,
-               const KeyWaiting&) {
+void drawChart(const PageDrawing& drawing) {
+  CellGrid& grid = *drawing.wholeTerminal;
   // A terminal too small for the frame is too small for the chart: asking for
   // 80 x 25 makes the terminal show the size notice until it is large enough.
   if (grid.size.width < screenColumns || grid.size.height < screenRows) {
     resetGrid(grid, GridSize{});
   }
-  drawStarChart(grid, state.chart, view.result, view.reference);
+  drawStarChart(grid, drawing.pages.chartState.chart, drawing.view.result, drawing.view.reference);
 }
 
-KeyAnswer moveCursor(BrowseState& state, int columnsRight, int rowsUp) {
-  ChartView& view = state.chart.view;
+// What the chart's keys act on: the frame's place (Enter changes it) and the chart.
+struct ChartKeyTarget {
+  BrowseState& state;
+  StarChartState& chart;
+};
+
+KeyAnswer moveCursor(ChartKeyTarget& target, int columnsRight, int rowsUp) {
+  ChartView& view = target.chart.view;
   view.cursor = movedCursor(view.cursor, view.zoomStep, columnsRight, rowsUp);
   return KeyAnswer::handled;
 }
 
-KeyAnswer left(BrowseState& state) {
-  return moveCursor(state, -1, 0);
+KeyAnswer left(ChartKeyTarget& target) {
+  return moveCursor(target, -1, 0);
 }
-KeyAnswer right(BrowseState& state) {
-  return moveCursor(state, 1, 0);
+KeyAnswer right(ChartKeyTarget& target) {
+  return moveCursor(target, 1, 0);
 }
-KeyAnswer up(BrowseState& state) {
-  return moveCursor(state, 0, 1);
+KeyAnswer up(ChartKeyTarget& target) {
+  return moveCursor(target, 0, 1);
 }
-KeyAnswer down(BrowseState& state) {
-  return moveCursor(state, 0, -1);
+KeyAnswer down(ChartKeyTarget& target) {
+  return moveCursor(target, 0, -1);
 }
-KeyAnswer zoomIn(BrowseState& state) {
-  state.chart.view.zoomStep = zoomedIn(state.chart.view.zoomStep);
+KeyAnswer zoomIn(ChartKeyTarget& target) {
+  target.chart.view.zoomStep = zoomedIn(target.chart.view.zoomStep);
   return KeyAnswer::handled;
 }
-KeyAnswer zoomOut(BrowseState& state) {
-  state.chart.view.zoomStep = zoomedOut(state.chart.view.zoomStep);
+KeyAnswer zoomOut(ChartKeyTarget& target) {
+  target.chart.view.zoomStep = zoomedOut(target.chart.view.zoomStep);
   return KeyAnswer::handled;
 }
-KeyAnswer backToStart(BrowseState& state) {
-  state.chart.view.cursor = state.chart.start.point;
+KeyAnswer backToStart(ChartKeyTarget& target) {
+  target.chart.view.cursor = target.chart.start.point;
   return KeyAnswer::handled;
 }
-KeyAnswer closeChart(BrowseState&) {
+KeyAnswer closeChart(ChartKeyTarget&) {
   return KeyAnswer::close;
 }
 // The first own planet or ship under the cursor becomes the frame's record.
-KeyAnswer select(BrowseState& state) {
-  const auto selection = chartSelection(state.chart.view, state.chart.objects);
+KeyAnswer select(ChartKeyTarget& target) {
+  const auto selection = chartSelection(target.chart.view, target.chart.objects);
   if (!selection) return KeyAnswer::handled;
+  BrowseState& state = target.state;
   state.currentSection = selection->ship ? section::ships : section::planets;
   currentRecord(state) = selection->record;
   return KeyAnswer::close;
@@ -76,7 +83,7 @@ KeyAnswer select(BrowseState& state) {
 
 struct ChartKey {
   Key key;
-  KeyAnswer (*act)(BrowseState&);
+  KeyAnswer (*act)(ChartKeyTarget&);
 };
 
 constexpr ChartKey chartKeys[] = {
@@ -102,30 +109,29 @@ constexpr ChartKey chartKeys[] = {
 };
 
 // Every other key does nothing here: the frame's keys wait until the chart closes.
-KeyAnswer answerChart(const ViewContext&, BrowseState& state, Key key) {
+KeyAnswer answerChart(const ViewContext&, BrowseState& state, BrowsePages& pages, Key key) {
+  ChartKeyTarget target{state, pages.chartState.chart};
   for (const ChartKey& entry : chartKeys) {
-    if (entry.key == key) return entry.act(state);
+    if (entry.key == key) return entry.act(target);
   }
   return KeyAnswer::handled;
 }
 
-void drawNothing(const ViewContext&, const BrowseState&, const KeyWaiting&) {}
-
-}  // namespace
-
-const Page& chartPage() {
-  static const Page page{drawNothing, drawChart, answerChart};
-  return page;
-}
-
-void openChartPage(const ViewContext& view, BrowseState& state) {
+// Sets the chart up on the current record of the current section.
+void openChart(const ViewContext& view, BrowseState& state, BrowsePages& pages) {
   const SectionCursor& cursor = state.cursor;
   const ChartOpening opening{openedFrom(state.currentSection), recordOf(cursor, section::ships),
                              recordOf(cursor, section::planets),
                              recordOf(cursor, section::starbases),
                              recordOf(cursor, section::targets)};
-  state.chart = openStarChart(view.result, view.reference, view.settings.useXyplan, opening);
-  state.openPage = &chartPage();
+  pages.chartState.chart =
+      openStarChart(view.result, view.reference, view.settings.useXyplan, opening);
+}
+
+}  // namespace
+
+Page chartPage() {
+  return Page{.wholeTerminal = true, .open = openChart, .draw = drawChart, .answer = answerChart};
 }
 
 }  // namespace quellmar

@@ -7,12 +7,16 @@
 #pragma once
 
 #include "shell/page.hpp"
+#include "views/chart_view.hpp"
 
 namespace quellmar {
 
-const Page& chartPage();
+// What the chart page owns: set up afresh on the frame's current record each time
+// it opens.
+struct ChartPageState {
+  StarChartState chart;  // cursor, zoom, the objects on the map
+};
 
-// Sets the chart up on the current record of the current section and opens it.
-void openChartPage(const ViewContext& view, BrowseState& state);
+Page chartPage();
 
 }  // namespace quellmar

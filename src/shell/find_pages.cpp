@@ -1,73 +1,69 @@
 #include "shell/find_pages.hpp"
 
 #include "shell/find_keys.hpp"
+#include "shell/program_pages.hpp"
 #include "views/find_prompt.hpp"
-#include "views/help_page.hpp"
-#include "views/view_text.hpp"
 
 namespace quellmar {
 namespace {
 
-void drawPrompt(const ViewContext& view, const BrowseState& state, const KeyWaiting&) {
-  drawFindPrompt(view.screen, state.findTyped);
+void openPrompt(const ViewContext&, BrowseState&, BrowsePages& pages) {
+  pages.findState.typed.clear();
+}
+
+void drawPrompt(const PageDrawing& drawing) {
+  drawFindPrompt(drawing.view.screen, drawing.pages.findState.typed);
 }
 
 // Opens the not-found answer in place of the page that asked: the answer to the
 // key is `handled`, so the loop keeps the new page open.
-KeyAnswer searchFor(const ViewContext& view, BrowseState& state, FindDirection direction) {
-  if (findAndShow(view, state, state.lastFind, direction)) return KeyAnswer::close;
-  state.openPage = &notFoundPage();
+KeyAnswer searchFor(const ViewContext& view, BrowseState& state, BrowsePages& pages,
+                    FindDirection direction) {
+  if (findAndShow(view, state, pages.findState.last, direction)) return KeyAnswer::close;
+  openPage(view, state, pages, pages.notFound);
   return KeyAnswer::handled;
 }
 
-KeyAnswer answerPrompt(const ViewContext& view, BrowseState& state, Key key) {
-  switch (answerPromptKey(state.findTyped, key.extended, key.code)) {
+KeyAnswer answerPrompt(const ViewContext& view, BrowseState& state, BrowsePages& pages, Key key) {
+  FindState& find = pages.findState;
+  switch (answerPromptKey(find.typed, key.extended, key.code)) {
     case PromptAnswer::open:
       return KeyAnswer::handled;
     case PromptAnswer::closed:
       return KeyAnswer::close;
     case PromptAnswer::search:
-      if (state.findTyped.empty()) return KeyAnswer::close;
-      state.lastFind = state.findTyped;
-      return searchFor(view, state, FindDirection::forward);
+      if (find.typed.empty()) return KeyAnswer::close;
+      find.last = find.typed;
+      return searchFor(view, state, pages, FindDirection::forward);
   }
   return KeyAnswer::handled;
 }
 
-void drawAnswer(const ViewContext& view, const BrowseState& state, const KeyWaiting&) {
-  drawNotFound(view.screen, state.lastFind);
+void drawAnswer(const PageDrawing& drawing) {
+  drawNotFound(drawing.view.screen, drawing.pages.findState.last);
 }
 
-// The help is no record: the section's name box and point values give way to it.
-void drawHelp(const ViewContext& view, const BrowseState&, const KeyWaiting&) {
-  clearRecordName(view.screen);
-  clearPointValues(view.screen);
-  drawHelpPage(view.screen);
-}
-
-KeyAnswer closeUsingTheKey(const ViewContext&, BrowseState&, Key) {
-  return KeyAnswer::close;
+void findAgain(const ViewContext& view, BrowseState& state, BrowsePages& pages,
+               FindDirection direction) {
+  if (!pages.findState.last.empty()) searchFor(view, state, pages, direction);
 }
 
 }  // namespace
 
-const Page& findPromptPage() {
-  static const Page page{drawPrompt, nullptr, answerPrompt};
-  return page;
+Page findPromptPage() {
+  return Page{.open = openPrompt, .draw = drawPrompt, .answer = answerPrompt};
 }
 
-const Page& notFoundPage() {
-  static const Page page{drawAnswer, nullptr, closeAndPassTheKey};
-  return page;
+Page notFoundPage() {
+  return Page{.draw = drawAnswer, .answer = closeAndPassTheKey};
 }
 
-const Page& helpPage() {
-  static const Page page{drawHelp, nullptr, closeUsingTheKey};
-  return page;
+void findNext(const ViewContext& view, BrowseState& state, BrowsePages& pages) {
+  findAgain(view, state, pages, FindDirection::forward);
 }
 
-void findAgain(const ViewContext& view, BrowseState& state, FindDirection direction) {
-  if (!state.lastFind.empty()) searchFor(view, state, direction);
+void findPrevious(const ViewContext& view, BrowseState& state, BrowsePages& pages) {
+  findAgain(view, state, pages, FindDirection::backward);
 }
 
 }  // namespace quellmar

@@ -1,19 +1,26 @@
-// The pages of the find and of the help: the prompt in the status row, the
-// "Not found: " answer there until the next key, and the help page over the view
-// window. The loop's key table opens them.
+// The pages of the find: the prompt in the status row, opened by /, and the
+// "Not found: " answer there until the next key; and the searches of n and N.
 #pragma once
+
+#include <string>
 
 #include "rules/find_match.hpp"
 #include "shell/page.hpp"
 
 namespace quellmar {
 
-const Page& findPromptPage();
-const Page& notFoundPage();
-const Page& helpPage();
+// What the find pages own for the whole run.
+struct FindState {
+  std::string typed;  // on the prompt; emptied as it opens
+  std::string last;   // what n and N look for; empty before the first find
+};
 
-// The search of n (forward) and N (backward) for the last text found; with none
-// found yet it does nothing. Nothing found opens the not-found answer.
-void findAgain(const ViewContext& view, BrowseState& state, FindDirection direction);
+Page findPromptPage();
+Page notFoundPage();
+
+// n and N: the search forward or backward for the last text found; with none
+// found yet they do nothing. Nothing found opens the not-found answer.
+void findNext(const ViewContext& view, BrowseState& state, BrowsePages& pages);
+void findPrevious(const ViewContext& view, BrowseState& state, BrowsePages& pages);
 
 }  // namespace quellmar

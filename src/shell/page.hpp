@@ -1,33 +1,46 @@
-// A page of the viewer: it draws itself into the page model and answers the keys
-// the browse loop gives it. The seven sections of the frame are pages, and so is
-// every page opened over them: the starbases' storage (program_pages.cpp), the
-// find prompt, its answer and the help page (find_pages.cpp) and the star chart
-// on the whole terminal (chart_page.cpp). Pages are plain tables of functions;
-// the state they show lives in `BrowseState`.
+// A page of the viewer: it draws itself and answers the keys the browse loop
+// gives it. The seven sections of the frame are pages (section_pages.cpp), and so
+// is every page opened over them: the starbases' storage, the find prompt and its
+// answer (find_pages.cpp), the help page (help_page_shell.cpp) and the star chart
+// on the whole terminal (chart_page.cpp). Pages are plain tables of functions.
+// Every page, and the state each page owns, is held in one `BrowsePages`
+// (program_pages.hpp), which the loop keeps for the whole run and hands to every
+// page function; the loop's own `BrowseState` holds only the frame's place (the
+// section, each section's record and the message page) and the page now open.
 //
 // The loop is the only place that reads keys. A page never waits for one: it is
 // drawn, the loop presents the result, reads one key and hands it to the open
-// page first (or, with none open, to the section's page). A page that computes
-// for long looks between its steps whether a key is waiting, through the
-// `keyWaiting` it is given, and leaves the rest undrawn for the next key.
+// page first, then (if that page passes it) to the current section's page, then
+// (if passed again) to the frame's key table (frame_keys.cpp). A page that
+// computes for long looks between its steps whether a key is waiting, through
+// `drawing.keyWaiting`, and leaves the rest undrawn for the next key.
 //
-// Adding a page:
-// - A page over the view window, opened by a key and closed by the next (the help
-//   page): a `Page` whose `draw` writes into the view window after the section
-//   has been drawn, and whose `answer` returns `closePassed` (the key then acts
-//   as usual, as the storage page does) or `close` (the key is used up). Open it
-//   from a key of the loop's table by setting `state.openPage`.
-// - A prompt on the status row 25 that takes typed characters (the find prompt):
-//   keep the typed text in a member of `BrowseState`; `answer` adds a character
-//   and returns `handled`, returns `close` on Esc or Enter after acting, and
-//   `passed` for a key it has no use for; `draw` writes row 25 and may show the
-//   cursor there.
-// - A page on the whole terminal at its size (the star chart): set `drawWhole`.
-//   The loop then sizes `state.wholeTerminal` to the terminal, calls `drawWhole`
-//   instead of drawing the frame, and presents that grid instead of the page
-//   model. `state.terminalSize` is the terminal's size; after a resize the loop
-//   draws the page again at the new size. The frame is drawn again, as it was,
-//   once the page closes.
+// Adding a page over the frame (drawn into the 80 x 25 page model after the
+// section's page, as the help page and the storage page are):
+// 1. One file, src/shell/NAME_page.cpp with its header, defining `Page
+//    NAMEPage()`: a `Page` with `draw` writing into `drawing.view.screen` (the
+//    view window, rows 13 to 24, or the status row 25 as the find prompt does),
+//    `answer` returning `handled` (used, stays open), `passed` (the section page
+//    and the frame's keys then act on it), `close` (done, key used up) or
+//    `closePassed` (done, the key then acts as usual), and, if the page must
+//    prepare anything when it opens, `open`. State the page owns (a typed text,
+//    a scroll position) is a small struct defined in that header.
+// 2. In program_pages.hpp: one `Page` member of `BrowsePages` initialised with
+//    `NAMEPage()`, and one member of the state struct if the page has one. The
+//    page's functions reach their state as `pages.NAME` and open other pages
+//    with `openPage(view, state, pages, pages.OTHER)`.
+// 3. One entry in the frame's key table (frame_keys.cpp): its key and
+//    `opens<&BrowsePages::NAME>`.
+// 4. The file in src/CMakeLists.txt. Nothing in the browse loop changes.
+// Adding a page on the whole terminal (as the star chart is): the same, with
+// `wholeTerminal = true` in the `Page`. Its `draw` then gets
+// `drawing.wholeTerminal`, a grid the loop has made the terminal's size and
+// blanked, and draws into it instead of the page model; the loop presents that
+// grid instead of the frame, draws the page again at the new size after a resize,
+// and draws the frame again, as it was, once the page closes. A page that needs
+// at least 80 x 25 draws nothing (asks for the size notice) below that, as the
+// chart does. Keys of the page itself (the chart's cursor keys) are a key table
+// in the page's own file whose entries carry their help texts the same way.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +52,8 @@
 
 namespace quellmar {
 
+struct BrowsePages;
+
 // A key as the loop read it: a character, or (extended) the PC scan code that
 // followed a 0.
 struct Key {
@@ -49,26 +64,50 @@ struct Key {
 
 enum class KeyAnswer : std::uint8_t {
   handled,      // the page used the key and stays open
-  passed,       // the page has no use for it: the loop acts on it as usual
+  passed,       // the page has no use for it: the loop hands it on as usual
   close,        // the page is done and has used the key up
-  closePassed,  // the page is done; the loop then acts on the key as usual
+  closePassed,  // the page is done; the loop then hands the key on as usual
+};
+
+// What a page draws with.
+struct PageDrawing {
+  const ViewContext& view;
+  const BrowseState& state;
+  const BrowsePages& pages;
+  const KeyWaiting& keyWaiting;
+  // For a page on the whole terminal: the grid at the terminal's size, blank.
+  // Null for a page of the page model, which draws into `view.screen`.
+  CellGrid* wholeTerminal = nullptr;
 };
 
 struct Page {
-  // Into the 80 x 25 page model, after the loop has drawn the frame's fields and
-  // (for a page opened over a section) the section's own page.
-  void (*draw)(const ViewContext& view, const BrowseState& state, const KeyWaiting& keyWaiting);
-  // Null for a page of the page model. Otherwise draws the whole terminal into
-  // `grid`, which the loop has made the terminal's size and blanked.
-  void (*drawWhole)(const ViewContext& view, const BrowseState& state, CellGrid& grid,
-                    const KeyWaiting& keyWaiting) = nullptr;
-  // Null: every key is passed to the loop.
-  KeyAnswer (*answer)(const ViewContext& view, BrowseState& state, Key key) = nullptr;
+  bool wholeTerminal = false;  // drawn on the whole terminal instead of the frame
+  // Null: nothing to prepare. Called when a key opens the page, before its draw.
+  void (*open)(const ViewContext& view, BrowseState& state, BrowsePages& pages) = nullptr;
+  // Over the frame: after the loop has drawn the frame's fields and (for a page
+  // opened over a section) the section's own page.
+  void (*draw)(const PageDrawing& drawing) = nullptr;
+  // Null: every key is passed on.
+  KeyAnswer (*answer)(const ViewContext& view, BrowseState& state, BrowsePages& pages,
+                      Key key) = nullptr;
 };
 
+// Opens `page` (one of `pages`) over the current section: its `open` step, then
+// it is the page the loop draws and hands keys to first.
+inline void openPage(const ViewContext& view, BrowseState& state, BrowsePages& pages,
+                     const Page& page) {
+  if (page.open != nullptr) page.open(view, state, pages);
+  state.openPage = &page;
+}
+
 // The `answer` of a page closed by the next key, which then acts as usual.
-inline KeyAnswer closeAndPassTheKey(const ViewContext&, BrowseState&, Key) {
+inline KeyAnswer closeAndPassTheKey(const ViewContext&, BrowseState&, BrowsePages&, Key) {
   return KeyAnswer::closePassed;
+}
+
+// The `answer` of a page closed by the next key, which does nothing else.
+inline KeyAnswer closeUsingTheKey(const ViewContext&, BrowseState&, BrowsePages&, Key) {
+  return KeyAnswer::close;
 }
 
 }  // namespace quellmar

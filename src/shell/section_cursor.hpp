@@ -1,14 +1,13 @@
 // The browse loop's state: the selected section and, per section, the record on
 // show, so that each section keeps its place while the user moves between them;
-// the page open over the section, and what a page on the whole terminal needs.
+// the page open over the section, and the grid a page on the whole terminal is
+// drawn into. The state a page owns is the page's (program_pages.hpp).
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "screen/display.hpp"
-#include "views/chart_view.hpp"
 
 namespace quellmar {
 
@@ -40,9 +39,6 @@ struct BrowseState {
   const Page* openPage = nullptr;  // over the section's page; null for none
   GridSize terminalSize;           // as the display reported it before this pass
   CellGrid wholeTerminal;          // drawn by an open page that uses the whole terminal
-  std::string findTyped;           // on the find prompt
-  std::string lastFind;            // what n and N look for; empty before the first find
-  StarChartState chart;            // the star chart's cursor and zoom while it is open
 };
 
 inline std::uint16_t& currentRecord(BrowseState& state) {

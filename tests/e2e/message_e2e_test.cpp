@@ -76,6 +76,7 @@ struct MessageBrowse : ::testing::Test {
   TerminalSession session;
   ViewFixture model;
   BrowseState state;
+  BrowsePages pages;
 
   void SetUp() override {
     ASSERT_EQ(runShellCommand(shellQuoted(QUELLMAR_DEMO_WRITER) + " " + shellQuoted(directory)), 0);
@@ -89,7 +90,7 @@ struct MessageBrowse : ::testing::Test {
     ASSERT_TRUE(startSession(session, options));
     ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
     drawSummaryFrame(model.context());
-    drawBrowsePass(model.context(), state, programPages(), model.keyboard.keyWaiting);
+    drawBrowsePass(model.context(), state, pages, model.keyboard.keyWaiting);
   }
   void TearDown() override { runShellCommand("rm -rf " + shellQuoted(directory)); }
 
@@ -97,8 +98,8 @@ struct MessageBrowse : ::testing::Test {
   void press(const Step& step) {
     sendKeys(session, {step.key});
     model.keys.pressScan(step.scanCode);
-    ASSERT_TRUE(takeBrowseKey(model.context(), state, programPages(), model.keyboard));
-    drawBrowsePass(model.context(), state, programPages(), model.keyboard.keyWaiting);
+    ASSERT_TRUE(takeBrowseKey(model.context(), state, pages, model.keyboard));
+    drawBrowsePass(model.context(), state, pages, model.keyboard.keyWaiting);
     ASSERT_TRUE(waitForText(session, step.shows)) << step.key << " " << step.shows << "\n"
                                                   << captureText(session);
     waitUntilSettled(session);

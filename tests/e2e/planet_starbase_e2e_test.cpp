@@ -85,6 +85,7 @@ std::string waitForPage(const TerminalSession& session, const TextScreen& model)
 struct Model {
   ViewFixture fixture;
   BrowseState state;
+  BrowsePages pages;
 
   Model() {
     builder::DemoGame demo = builder::makeDemoGame();
@@ -94,10 +95,8 @@ struct Model {
     drawSummaryFrame(fixture.context());
     pass();
   }
-  void pass() {
-    drawBrowsePass(fixture.context(), state, programPages(), fixture.keyboard.keyWaiting);
-  }
-  bool take() { return takeBrowseKey(fixture.context(), state, programPages(), fixture.keyboard); }
+  void pass() { drawBrowsePass(fixture.context(), state, pages, fixture.keyboard.keyWaiting); }
+  bool take() { return takeBrowseKey(fixture.context(), state, pages, fixture.keyboard); }
   void press(std::initializer_list<std::uint8_t> key) { fixture.keys.press(key); }
   // A key that draws a new pass.
   void browse(std::initializer_list<std::uint8_t> key) {

@@ -73,6 +73,7 @@ struct ExpectedPages {
   TextScreen screen = browseScreen();  // as the program browses
   Keyboard keyboard;
   BrowseState state;
+  BrowsePages pages;
 
   explicit ExpectedPages(const std::vector<std::string>& arguments) {
     std::ostringstream out;
@@ -87,7 +88,7 @@ struct ExpectedPages {
   const TextScreen& page(int section, std::uint16_t record) {
     state.currentSection = section;
     currentRecord(state) = record;
-    drawBrowsePass(context(), state, programPages(), keyboard.keyWaiting);
+    drawBrowsePass(context(), state, pages, keyboard.keyWaiting);
     return screen;
   }
 };

@@ -67,24 +67,32 @@ void note(const ViewContext& view, int section, std::uint16_t record, int page) 
 }
 
 template <int Section>
-void sectionPage(const ViewContext& view, const BrowseState& state, const KeyWaiting&) {
-  note(view, Section, recordOf(state.cursor, Section),
+void sectionPage(const PageDrawing& drawing) {
+  const BrowseState& state = drawing.state;
+  note(drawing.view, Section, recordOf(state.cursor, Section),
        Section == section::messages ? state.cursor.messagePage : -1);
 }
 
-void storagePage(const ViewContext& view, const BrowseState& state, const KeyWaiting&) {
-  calls.push_back({8, recordOf(state.cursor, 3), -1, highlightedRow(view.screen), true});
+void storagePage(const PageDrawing& drawing) {
+  calls.push_back(
+      {8, recordOf(drawing.state.cursor, 3), -1, highlightedRow(drawing.view.screen), true});
 }
 
-KeyAnswer closeAndPass(const ViewContext&, BrowseState&, Key) {
+KeyAnswer closeAndPass(const ViewContext&, BrowseState&, BrowsePages&, Key) {
   return KeyAnswer::closePassed;
 }
 
-const BrowsePages standInPages{
-    {Page{sectionPage<1>}, Page{sectionPage<2>}, Page{sectionPage<3>}, Page{sectionPage<4>},
-     Page{sectionPage<5>}, Page{sectionPage<6>}, Page{sectionPage<7>}},
-    Page{storagePage, nullptr, closeAndPass},
-};
+// The program's pages with stand-ins drawn in place of the sections' and the
+// storage page's: the sections keep their own keys.
+const BrowsePages standInPages = [] {
+  BrowsePages pages;
+  constexpr void (*drawings[])(const PageDrawing&) = {
+      sectionPage<1>, sectionPage<2>, sectionPage<3>, sectionPage<4>,
+      sectionPage<5>, sectionPage<6>, sectionPage<7>};
+  for (std::size_t s = 0; s < pages.sections.size(); ++s) pages.sections[s].draw = drawings[s];
+  pages.storage = Page{.draw = storagePage, .answer = closeAndPass};
+  return pages;
+}();
 
 constexpr std::uint8_t home = scan::home, end = scan::end, up = scan::up, down = scan::down,
                        left = scan::left, right = scan::right, pgUp = scan::pageUp,
@@ -212,12 +220,12 @@ TEST_F(BrowseTest, HighlightAndSharedFieldsAfterTheFrame) {
 // digits typed, is done with Enter, has no use for Esc and passes the rest.
 std::string typed;
 
-void promptPage(const ViewContext& view, const BrowseState&, const KeyWaiting&) {
+void promptPage(const PageDrawing& drawing) {
   calls.push_back({9, static_cast<int>(typed.size()), -1, 0, true});
-  putText(view.screen, typed, 2, 25, 15, 2);
+  putText(drawing.view.screen, typed, 2, 25, 15, 2);
 }
 
-KeyAnswer promptAnswer(const ViewContext&, BrowseState&, Key key) {
+KeyAnswer promptAnswer(const ViewContext&, BrowseState&, BrowsePages&, Key key) {
   if (!key.extended && key.code >= '0' && key.code <= '9') {
     typed += static_cast<char>(key.code);
     return KeyAnswer::handled;
@@ -229,7 +237,7 @@ KeyAnswer promptAnswer(const ViewContext&, BrowseState&, Key key) {
 TEST_F(BrowseTest, AnOpenPageAnswersFirstAndTheLoopActsOnlyOnWhatItPasses) {
   typed.clear();
   BrowsePages pages = standInPages;
-  pages.storage = Page{promptPage, nullptr, promptAnswer};
+  pages.storage = Page{.draw = promptPage, .answer = promptAnswer};
   press({down, down, character('s'), character('4'), right, character('2'), character('\r'), right,
          character('7'), esc});
   drawSummaryFrame(fixture.context());
@@ -255,8 +263,9 @@ GridSize displayed{100, 40};
 std::vector<GridSize> presented;
 std::vector<GridSize> drawnAt;
 
-void wholePage(const ViewContext&, const BrowseState& state, CellGrid& grid, const KeyWaiting&) {
-  drawnAt.push_back(state.terminalSize);
+void wholePage(const PageDrawing& drawing) {
+  drawnAt.push_back(drawing.state.terminalSize);
+  CellGrid& grid = *drawing.wholeTerminal;
   gridCell(grid, grid.size.width, grid.size.height).character = '*';
 }
 
@@ -265,7 +274,7 @@ TEST_F(BrowseTest, APageOnTheWholeTerminalIsDrawnAtItsSizeAndAgainAfterAResize) 
   presented.clear();
   displayed = GridSize{100, 40};
   BrowsePages pages = standInPages;
-  pages.storage = Page{nullptr, wholePage, closeAndPass};
+  pages.storage = Page{.wholeTerminal = true, .draw = wholePage, .answer = closeAndPass};
   Display display;
   display.size = [] { return displayed; };
   display.present = [](const CellFrame& frame) {

@@ -23,6 +23,7 @@ struct FindPageTest : ::testing::Test {
   ::quellmar::testing::ViewFixture fixture;
   TextScreen& screen = fixture.screen;
   BrowseState state;
+  BrowsePages pages;
 
   void SetUp() override {
     ResultData& r = *fixture.result;
@@ -57,19 +58,17 @@ struct FindPageTest : ::testing::Test {
     pass();
   }
 
-  void pass() {
-    drawBrowsePass(fixture.context(), state, programPages(), fixture.keyboard.keyWaiting);
-  }
+  void pass() { drawBrowsePass(fixture.context(), state, pages, fixture.keyboard.keyWaiting); }
   // One key, then the pass it starts; false when the key ended the program.
   bool press(std::uint8_t code) {
     fixture.keys.press({code});
-    const bool browsing = takeBrowseKey(fixture.context(), state, programPages(), fixture.keyboard);
+    const bool browsing = takeBrowseKey(fixture.context(), state, pages, fixture.keyboard);
     if (browsing) pass();
     return browsing;
   }
   bool pressScan(std::uint8_t scanCode) {
     fixture.keys.pressScan(scanCode);
-    const bool browsing = takeBrowseKey(fixture.context(), state, programPages(), fixture.keyboard);
+    const bool browsing = takeBrowseKey(fixture.context(), state, pages, fixture.keyboard);
     if (browsing) pass();
     return browsing;
   }

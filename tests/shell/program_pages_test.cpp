@@ -40,10 +40,10 @@ TEST(ProgramPages, APageOfASectionWithoutRecordsDrawsNothing) {
       BrowseState state;
       state.currentSection = c.section;
       currentRecord(state) = asked;
-      const BrowsePages& pages = programPages();
+      const BrowsePages pages;
       const Page& page =
           c.storage ? pages.storage : pages.sections[static_cast<std::size_t>(c.section - 1)];
-      page.draw(view, state, fixture.keyboard.keyWaiting);
+      page.draw(PageDrawing{view, state, pages, fixture.keyboard.keyWaiting});
       EXPECT_EQ(fixture.screen.page, before.page) << c.name << " " << asked;
       EXPECT_EQ(fixture.screen.window, before.window) << c.name << " " << asked;
       EXPECT_EQ(fixture.screen.colours, before.colours) << c.name << " " << asked;
@@ -62,7 +62,7 @@ TEST(ProgramPages, TheStoragePageStaysUntilTheNextKeyWhichThenActs) {
   drawSummaryFrame(view);
   BrowseState state;
   state.currentSection = section::starbases;
-  const BrowsePages& pages = programPages();
+  BrowsePages pages;
   const KeyWaiting& keyWaiting = fixture.keyboard.keyWaiting;
 
   fixture.keys.press({'S'});

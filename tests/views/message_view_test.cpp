@@ -163,14 +163,15 @@ TEST_F(MessageViewTest, MoreThan21LinesShowLines10To21OnTheLastPage) {
 // PgDn through the browse loop, `count` times; the pages the loop then holds.
 struct MessagePagingTest : MessageViewTest {
   BrowseState state;
+  BrowsePages browsePages;
   std::vector<int> pressEach(std::uint8_t scanCode, int count) {
     std::vector<int> pages;
     for (int k = 0; k < count; ++k) {
       fixture.keys.pressScan(scanCode);
-      EXPECT_TRUE(takeBrowseKey(fixture.context(), state, programPages(), fixture.keyboard));
+      EXPECT_TRUE(takeBrowseKey(fixture.context(), state, browsePages, fixture.keyboard));
       pages.push_back(state.cursor.messagePage);
     }
-    drawBrowsePass(fixture.context(), state, programPages(), fixture.keyboard.keyWaiting);
+    drawBrowsePass(fixture.context(), state, browsePages, fixture.keyboard.keyWaiting);
     return pages;
   }
   void SetUp() override {
@@ -273,7 +274,7 @@ TEST_F(MessageViewTest, AFullLineShowsToColumn80AfterTheCombatPageAndLeavesNothi
   drawSummaryFrame(fixture.context());
   BrowseState state;
   state.currentSection = 6;  // VCRs
-  const BrowsePages& pages = programPages();
+  BrowsePages pages;
   const Keyboard& keys = fixture.keyboard;
   drawBrowsePass(fixture.context(), state, pages, keys.keyWaiting);
   ASSERT_EQ(screen.window.right, 78);
@@ -321,7 +322,7 @@ TEST_F(MessageViewTest, ThePageIsKeptWhenMovingToAnotherMessage) {
   state.currentSection = 5;                                // Messages
   for (int k = 0; k < 3; ++k) fixture.keys.pressScan(81);  // PgDn
   fixture.keys.pressScan(77);                              // Right
-  const BrowsePages& pages = programPages();
+  BrowsePages pages;
   const Keyboard& keys = fixture.keyboard;
   for (int k = 0; k < 4; ++k) ASSERT_TRUE(takeBrowseKey(fixture.context(), state, pages, keys));
   drawBrowsePass(fixture.context(), state, pages, keys.keyWaiting);

@@ -1,0 +1,29 @@
+// Every page of the program and the state each page owns, in the one place the
+// browse loop keeps for the whole run (see page.hpp for adding a page). A page
+// open over the frame is one of these members, pointed to by
+// `BrowseState::openPage`, so a `BrowsePages` is not copied while browsing.
+#pragma once
+
+#include <array>
+
+#include "shell/chart_page.hpp"
+#include "shell/find_pages.hpp"
+#include "shell/help_page.hpp"
+#include "shell/page.hpp"
+#include "shell/section_pages.hpp"
+
+namespace quellmar {
+
+struct BrowsePages {
+  std::array<Page, sectionCount> sections = sectionPages();  // [s - 1] for section s
+  Page storage = storagePage();                              // over Starbases
+  Page findPrompt = findPromptPage();
+  Page notFound = notFoundPage();
+  Page help = helpPage();
+  Page chart = chartPage();
+
+  FindState findState;
+  ChartPageState chartState;
+};
+
+}  // namespace quellmar
