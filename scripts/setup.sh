@@ -12,7 +12,7 @@ QUELLMAR_PACKAGES=(
   g++ cmake make pkg-config libncurses-dev
   googletest libgtest-dev libbenchmark-dev
   tmux screen clang strace
-  nlohmann-json3-dev
+  nlohmann-json3-dev libsqlite3-dev
   groff-base dpkg-dev file bash-completion lintian
 )
 if [[ -f "$QUELLMAR_ROOT/scripts/packages.extra" ]]; then
@@ -35,6 +35,8 @@ check_tools_without_apt() {
   command -v pkg-config >/dev/null 2>&1 || missing+=("pkg-config")
   command -v pkg-config >/dev/null 2>&1 && ! pkg-config --exists ncursesw &&
     missing+=("ncursesw with its development files")
+  command -v pkg-config >/dev/null 2>&1 && ! pkg-config --exists sqlite3 &&
+    missing+=("SQLite 3 with its development files")
   command -v tmux >/dev/null 2>&1 || missing+=("tmux")
   if [[ ${#missing[@]} -gt 0 ]]; then
     echo "This machine has no apt-get, so nothing was installed. Please install:" >&2

@@ -27,5 +27,8 @@ void putValue(JsonSink& sink, std::string_view key, const FieldValue& value) {
 void putValue(CsvSink& sink, std::string_view key, const FieldValue& value) {
   std::visit(PutValue<CsvSink>{sink, key}, value);
 }
+void putValue(RowSink& sink, std::string_view key, const FieldValue& value) {
+  std::visit(PutValue<RowSink>{sink, key}, value);
+}
 
 }  // namespace quellmar

@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "export/record_sink.hpp"
+#include "export/row_sink.hpp"
 #include "rules/computed_values.hpp"
 
 namespace quellmar {
 
 void putValue(JsonSink& sink, std::string_view key, const FieldValue& value);
 void putValue(CsvSink& sink, std::string_view key, const FieldValue& value);
+void putValue(RowSink& sink, std::string_view key, const FieldValue& value);
 
 template <typename Sink, typename Record>
 void putComputedFields(Sink& sink, std::span<const ComputedField<Record>> fields,

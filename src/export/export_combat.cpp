@@ -88,7 +88,8 @@ void writeCombat(JsonSink& sink, const ExportContext& turn, const CombatRecord& 
   closeObject(sink);
 }
 
-void writeCombatRow(CsvSink& sink, const ExportContext& turn, const CombatRecord& combat,
+template <typename Sink>
+void writeCombatRow(Sink& sink, const ExportContext& turn, const CombatRecord& combat,
                     std::size_t number) {
   openObject(sink, {});
   putNumber(sink, "number", static_cast<std::int64_t>(number));
@@ -119,5 +120,8 @@ void writeCombatRow(CsvSink& sink, const ExportContext& turn, const CombatRecord
   }
   closeObject(sink);
 }
+
+template void writeCombatRow(CsvSink&, const ExportContext&, const CombatRecord&, std::size_t);
+template void writeCombatRow(RowSink&, const ExportContext&, const CombatRecord&, std::size_t);
 
 }  // namespace quellmar

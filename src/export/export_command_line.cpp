@@ -42,11 +42,23 @@ ExportRequest parseExportCommandLine(const std::vector<std::string>& arguments) 
       request.cells = CsvCells::raw;
       continue;
     }
+    if (arguments[i] == "--sqlite") {
+      if (csvSeen || !request.database.empty()) {
+        request.error = "too many parameters";
+        return request;
+      }
+      if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+        request.error = "missing database after --sqlite";
+        return request;
+      }
+      request.database = arguments[++i];
+      continue;
+    }
     if (arguments[i] != "--csv") {
       request.viewerArguments.push_back(arguments[i]);
       continue;
     }
-    if (csvSeen) {
+    if (csvSeen || !request.database.empty()) {  // one output: a section or a database
       request.error = "too many parameters";
       return request;
     }
@@ -78,6 +90,7 @@ ExportRequest parseExportCommandLine(const std::vector<std::string>& arguments) 
 
 void printExportUsage(std::ostream& out) {
   out << "Usage: quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION]\n"
+         "   or: quellmar-export --sqlite DATABASE <rst-file> [<xyplan.dat>|ignore]\n"
          "   or: quellmar-export -?\n"
          "\n"
          "Parameters:\n"
@@ -90,9 +103,12 @@ void printExportUsage(std::ostream& out) {
          "                   targets, messages, combat or scores\n"
          "    --csv-raw      with --csv: write a text cell that begins with =, +, -\n"
          "                   or @ as it is, not after an apostrophe\n"
+         "    --sqlite DATABASE  add the turn to the SQLite database DATABASE\n"
+         "                   (made when missing), replacing the same player's\n"
+         "                   same turn; one turn file a run\n"
          "\n"
          "The reference files are read from the current directory. The output goes\n"
-         "to standard output; no file is written.\n";
+         "to standard output; only --sqlite writes a file.\n";
 }
 
 void printExportVersion(std::ostream& out) {

@@ -1,6 +1,7 @@
 // The export's command line: the viewer's own, "<rst-file> [<xyplan.dat>|ignore]",
-// with "--csv SECTION" and, with it, "--csv-raw" anywhere beside it; "-?", "--help" or "-h" alone
-// asks for the usage text, "--version" alone for the name and version.
+// with "--csv SECTION" and, with it, "--csv-raw" anywhere beside it, or instead
+// "--sqlite DATABASE"; "-?", "--help" or "-h" alone asks for the usage text,
+// "--version" alone for the name and version.
 #pragma once
 
 #include <ostream>
@@ -30,6 +31,7 @@ struct ExportRequest {
   bool version = false;
   ExportFormat format = ExportFormat::json;
   CsvCells cells = CsvCells::guarded;
+  std::string database;  // not empty: add the turn to this history database instead
   std::vector<std::string> viewerArguments;  // the rest, checked as the viewer checks them
   std::string error;                         // not empty: report it and end with exit code 1
 };

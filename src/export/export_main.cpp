@@ -1,5 +1,6 @@
 // The quellmar-export executable: loads the turn exactly as the viewer does, then
-// writes it to standard output as JSON, or one section as CSV.
+// writes it to standard output as JSON, or one section as CSV, or adds it to a
+// history database.
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "data/turn_loading.hpp"
 #include "export/export_command_line.hpp"
 #include "export/export_turn.hpp"
+#include "export/history_database.hpp"
 
 int main(int argc, char** argv) {
   const quellmar::ExportRequest request =
@@ -35,6 +37,13 @@ int main(int argc, char** argv) {
   const quellmar::TurnLoad load = quellmar::loadTurn(line.settings);
   if (load.error) return quellmar::reportLoadError(std::cerr, *load.error);
   const quellmar::LoadedTurn& turn = *load.turn;
+  if (!request.database.empty()) {
+    const std::string error =
+        quellmar::addTurnToHistory(request.database, turn.result, turn.reference, turn.settings);
+    if (error.empty()) return 0;
+    quellmar::fatalError(std::cerr, error);
+    return 1;
+  }
   quellmar::writeExport(std::cout, turn.result, turn.reference, turn.settings, request.format,
                         request.cells);
   std::cout.flush();

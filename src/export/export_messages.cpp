@@ -26,7 +26,8 @@ void writeMessage(JsonSink& sink, const ExportContext&, const MessageEntry& mess
   closeObject(sink);
 }
 
-void writeMessageRow(CsvSink& sink, const ExportContext&, const MessageEntry& message,
+template <typename Sink>
+void writeMessageRow(Sink& sink, const ExportContext&, const MessageEntry& message,
                      std::size_t number) {
   openObject(sink, {});
   putNumber(sink, "number", static_cast<std::int64_t>(number));
@@ -41,5 +42,8 @@ void writeMessageRow(CsvSink& sink, const ExportContext&, const MessageEntry& me
   putText(sink, "lines", text);
   closeObject(sink);
 }
+
+template void writeMessageRow(CsvSink&, const ExportContext&, const MessageEntry&, std::size_t);
+template void writeMessageRow(RowSink&, const ExportContext&, const MessageEntry&, std::size_t);
 
 }  // namespace quellmar

@@ -135,5 +135,7 @@ template void writePlanet(JsonSink&, const ExportContext&, const PlanetRecord&);
 template void writePlanet(CsvSink&, const ExportContext&, const PlanetRecord&);
 template void writeStarbase(JsonSink&, const ExportContext&, const StarbaseRecord&);
 template void writeStarbase(CsvSink&, const ExportContext&, const StarbaseRecord&);
+template void writePlanet(RowSink&, const ExportContext&, const PlanetRecord&);
+template void writeStarbase(RowSink&, const ExportContext&, const StarbaseRecord&);
 
 }  // namespace quellmar

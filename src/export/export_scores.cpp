@@ -39,5 +39,6 @@ void writeScores(JsonSink& sink, const ExportContext& turn) {
 
 template void writeScoreRow(JsonSink&, const ExportContext&, std::uint32_t);
 template void writeScoreRow(CsvSink&, const ExportContext&, std::uint32_t);
+template void writeScoreRow(RowSink&, const ExportContext&, std::uint32_t);
 
 }  // namespace quellmar

@@ -21,12 +21,14 @@ void writeScoreRow(Sink& sink, const ExportContext& turn, std::uint32_t race);
 
 void writeMessage(JsonSink& sink, const ExportContext& turn, const MessageEntry& message);
 void writeCombat(JsonSink& sink, const ExportContext& turn, const CombatRecord& combat);
-// One CSV row of message or combat record `number` (from 1): its number, its own
-// fields, and its lines joined by line feeds, or both sides' name, owner, kind and
-// weapons.
-void writeMessageRow(CsvSink& sink, const ExportContext& turn, const MessageEntry& message,
+// One row (CSV or database) of message or combat record `number` (from 1): its
+// number, its own fields, and its lines joined by line feeds, or both sides' name,
+// owner, kind and weapons.
+template <typename Sink>
+void writeMessageRow(Sink& sink, const ExportContext& turn, const MessageEntry& message,
                      std::size_t number);
-void writeCombatRow(CsvSink& sink, const ExportContext& turn, const CombatRecord& combat,
+template <typename Sink>
+void writeCombatRow(Sink& sink, const ExportContext& turn, const CombatRecord& combat,
                     std::size_t number);
 // The race rows, and `ptScores`: the player's three point totals.
 void writeScores(JsonSink& sink, const ExportContext& turn);

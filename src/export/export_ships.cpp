@@ -43,5 +43,7 @@ template void writeShip(JsonSink&, const ExportContext&, const ShipRecord&);
 template void writeShip(CsvSink&, const ExportContext&, const ShipRecord&);
 template void writeTarget(JsonSink&, const ExportContext&, const TargetRecord&);
 template void writeTarget(CsvSink&, const ExportContext&, const TargetRecord&);
+template void writeShip(RowSink&, const ExportContext&, const ShipRecord&);
+template void writeTarget(RowSink&, const ExportContext&, const TargetRecord&);
 
 }  // namespace quellmar

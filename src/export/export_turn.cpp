@@ -122,10 +122,10 @@ void writeExport(std::ostream& out, const ResultData& result, const ReferenceDat
                              writeTarget<CsvSink>);
     case ExportFormat::messagesCsv:
       return writeCsvRows(out, cells, turn, result.messageEntries, result.messageCount,
-                          writeMessageRow);
+                          writeMessageRow<CsvSink>);
     case ExportFormat::combatCsv:
       return writeCsvRows(out, cells, turn, result.combatRecords, result.combatCount,
-                          writeCombatRow);
+                          writeCombatRow<CsvSink>);
     case ExportFormat::scoresCsv:
       return writeScoresCsv(out, cells, turn);
   }

@@ -110,12 +110,38 @@ TEST(ExportCommandLine, RawCellsOnlyWithACsvSection) {
   }
 }
 
+TEST(ExportCommandLine, SqliteTakesTheDatabaseAnywhereAndOnlyOnce) {
+  struct Case {
+    Arguments arguments;
+    std::string database, error;
+    Arguments viewerArguments;
+  };
+  const Case cases[] = {
+      {{"--sqlite", "game.db", "turn.rst"}, "game.db", "", {"turn.rst"}},
+      {{"turn.rst", "ignore", "--sqlite", "--csv"}, "--csv", "", {"turn.rst", "ignore"}},
+      {{"turn.rst", "--sqlite"}, "", "missing database after --sqlite", {}},
+      {{"turn.rst", "--sqlite", ""}, "", "missing database after --sqlite", {}},
+      {{"turn.rst", "--sqlite", "a.db", "--sqlite", "b.db"}, "", "too many parameters", {}},
+      {{"turn.rst", "--csv", "ships", "--sqlite", "a.db"}, "", "too many parameters", {}},
+      {{"--sqlite", "a.db", "turn.rst", "--csv", "ships"}, "", "too many parameters", {}},
+      {{"--sqlite", "a.db", "turn.rst", "--csv-raw"}, "", "--csv-raw without --csv", {}},
+  };
+  for (const Case& c : cases) {
+    const ExportRequest request = parseExportCommandLine(c.arguments);
+    EXPECT_EQ(request.error, c.error) << c.arguments.back();
+    if (!c.error.empty()) continue;
+    EXPECT_EQ(request.database, c.database);
+    EXPECT_EQ(request.viewerArguments, c.viewerArguments);
+  }
+}
+
 TEST(ExportCommandLine, UsageNamesTheProgramAndEverySection) {
   std::ostringstream out;
   printExportUsage(out);
   EXPECT_EQ(out.str().rfind(
                 "Usage: quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION]\n", 0),
             0u);
+  EXPECT_NE(out.str().find("quellmar-export --sqlite DATABASE <rst-file>"), std::string::npos);
   for (std::string_view section : csvSectionNames()) {
     EXPECT_NE(out.str().find(section), std::string::npos) << section;
   }

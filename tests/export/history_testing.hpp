@@ -1,0 +1,63 @@
+// Reading the history database back in the tests: each row as a JSON object of its
+// columns, so it compares with the export's JSON document key by key.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "export/history_database.hpp"
+#include "support/view_fixture.hpp"
+
+namespace quellmar::testing {
+
+// The rows `sql` gives, read from `database` without writing it.
+inline std::vector<nlohmann::json> queryRows(const std::filesystem::path& database,
+                                             const std::string& sql) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    throw std::runtime_error("cannot open " + database.string());
+  }
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    const std::string why = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    throw std::runtime_error(why + " in " + sql);
+  }
+  std::vector<nlohmann::json> rows;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    nlohmann::json row = nlohmann::json::object();
+    for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+      const std::string name = sqlite3_column_name(statement, c);
+      switch (sqlite3_column_type(statement, c)) {
+        case SQLITE_INTEGER:
+          row[name] = sqlite3_column_int64(statement, c);
+          break;
+        case SQLITE_TEXT:
+          row[name] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                                  static_cast<std::size_t>(sqlite3_column_bytes(statement, c)));
+          break;
+        case SQLITE_NULL:
+          row[name] = nullptr;
+          break;
+        default:
+          row[name] = "<not an integer, a text or null>";
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return rows;
+}
+
+inline std::string addTurnOf(const std::filesystem::path& database, const ViewFixture& turn) {
+  return addTurnToHistory(database.string(), *turn.result, *turn.reference, turn.settings);
+}
+
+}  // namespace quellmar::testing
