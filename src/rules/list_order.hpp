@@ -17,6 +17,7 @@ namespace quellmar {
 struct ListCell {
   std::string text;                    // code page bytes, as drawn
   std::optional<std::int64_t> number;  // set for a number; a number column's blank has none
+  bool warning = false;                // drawn in the warning colour (a value over its maximum)
 };
 
 struct ListRow {

@@ -1,0 +1,37 @@
+// What a section's list page shows: a column per value a player scans the section
+// for, and a row per record. The values come from each record's field list and its
+// computed values, asked by the export's names, or from the lookups the pages make
+// (a hull's name, a race's name), so that no value is spelled a second time here.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "data/reference_data.hpp"
+#include "data/result_data.hpp"
+#include "rules/computed_values.hpp"
+#include "rules/list_order.hpp"
+
+namespace quellmar {
+
+struct ListColumn {
+  std::string_view header;
+  std::string_view field;  // the export's name of the value it shows; empty for a lookup
+  bool number = true;      // right-aligned, sorted by value
+};
+
+struct ListTable {
+  std::vector<ListColumn> columns;
+  std::vector<ListRow> rows;  // in record order, one cell per column
+};
+
+// The list of section 1 (Ships) to 7 (Scores), as the menu numbers them. Texts are
+// code page bytes, as the pages draw them.
+ListTable sectionList(int section, const ResultData& result, const ComputeContext& context);
+
+// The text in code page bytes: each character as the byte whose glyph it is, "?"
+// for one the code page lacks.
+std::string cp437FromUtf8(std::string_view text);
+
+}  // namespace quellmar

@@ -1,0 +1,121 @@
+#include "rules/list_columns.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace quellmar {
+namespace {
+
+template <std::size_t N>
+void setText(std::array<char, N>& field, std::string_view text) {
+  field.fill(' ');
+  std::memcpy(field.data(), text.data(), std::min(N, text.size()));
+}
+
+struct SmallTurn {
+  std::unique_ptr<ResultData> result = std::make_unique<ResultData>();
+  std::unique_ptr<ReferenceData> reference = std::make_unique<ReferenceData>();
+
+  SmallTurn() {
+    setText(reference->hullSpecs[0].name, "Small Freighter");
+    setText(reference->planetNames[6], "Ostara");
+    setText(reference->raceShortNames[2], "The Birds");
+    reference->starChart[6] = StarChartEntry{1200, 1300};
+    ResultData& r = *result;
+    r.shipCount = 2;
+    r.shipRecords[0].id = 17;
+    setText(r.shipRecords[0].name, "Drifter");
+    r.shipRecords[0].hullType = 1;
+    r.shipRecords[0].x = 1000;
+    r.shipRecords[0].y = 1000;
+    r.shipRecords[0].neutronium = 45;
+    r.shipRecords[1].id = 4;
+    r.shipRecords[1].hullType = 99;  // outside the hull table
+    r.shipRecords[1].x = 1030;
+    r.shipRecords[1].y = 1040;
+    r.planetCount = 1;
+    PlanetRecord& planet = r.planetRecords[0];
+    planet.planetId = 7;
+    planet.owner = 3;
+    planet.colonists = 10;  // supports 10 mines
+    planet.mines = 25;
+    r.starbaseCount = 1;
+    r.starbaseRecords[0].planetId = 7;
+    r.starbaseRecords[0].engineStorage[1] = 2;
+    r.starbaseRecords[0].hullStorage[4] = 3;
+    r.targetCount = 1;
+    r.targetRecords[0].id = 300;
+    r.targetRecords[0].x = 1003;
+    r.targetRecords[0].y = 1004;
+    r.targetRecords[0].course = 0xFFFF;
+  }
+  ListTable list(int section) const {
+    const ComputeContext context{*reference, true};
+    return sectionList(section, *result, context);
+  }
+};
+
+std::string cellText(const ListTable& table, std::size_t row, std::string_view header) {
+  for (std::size_t c = 0; c < table.columns.size(); ++c) {
+    if (table.columns[c].header == header) return table.rows.at(row).cells.at(c).text;
+  }
+  ADD_FAILURE() << "no column " << header;
+  return {};
+}
+
+TEST(ListColumns, EachSectionStartsWithTheRecordNumberAndItsName) {
+  const SmallTurn turn;
+  const std::pair<int, std::string_view> second[] = {{1, "Name"}, {2, "Name"},       {3, "Name"},
+                                                     {4, "Name"}, {5, "First line"}, {6, "Sides"},
+                                                     {7, "Race"}};
+  for (const auto& [section, header] : second) {
+    const ListTable table = turn.list(section);
+    ASSERT_GE(table.columns.size(), 3u) << section;
+    EXPECT_EQ(table.columns[1].header, header) << section;
+    for (const ListRow& row : table.rows) EXPECT_EQ(row.cells.size(), table.columns.size());
+  }
+  EXPECT_EQ(turn.list(7).rows.size(), 11u);  // every race's score row
+}
+
+TEST(ListColumns, ValuesComeFromTheFieldListsComputedValuesAndCheckedLookups) {
+  const SmallTurn turn;
+  const ListTable ships = turn.list(1);
+  ASSERT_EQ(ships.rows.size(), 2u);
+  EXPECT_EQ(cellText(ships, 0, "ID"), "17");
+  EXPECT_EQ(ships.rows[0].cells[0].number, 17);
+  EXPECT_EQ(cellText(ships, 0, "Name"), "Drifter");
+  EXPECT_EQ(cellText(ships, 0, "Hull"), "Small Freighter");
+  EXPECT_EQ(cellText(ships, 1, "Hull"), "");  // hull 99: nothing read past the table
+  EXPECT_EQ(cellText(ships, 0, "Fuel"), "45");
+  EXPECT_FALSE(cellText(ships, 0, "Mission").empty());
+
+  const ListTable planets = turn.list(2);
+  EXPECT_EQ(cellText(planets, 0, "Name"), "Ostara");
+  EXPECT_EQ(cellText(planets, 0, "Owner"), "The Birds");
+  EXPECT_EQ(cellText(planets, 0, "X"), "1200");
+  EXPECT_EQ(cellText(planets, 0, "Base"), "yes");
+  EXPECT_EQ(cellText(planets, 0, "MaxMin"), "10");
+  const auto mines = std::find_if(planets.columns.begin(), planets.columns.end(),
+                                  [](const ListColumn& c) { return c.header == "Mines"; }) -
+                     planets.columns.begin();
+  EXPECT_TRUE(planets.rows[0].cells[static_cast<std::size_t>(mines)].warning);  // 25 over 10
+
+  EXPECT_EQ(cellText(turn.list(3), 0, "Parts"), "5");
+  const ListTable targets = turn.list(4);
+  EXPECT_EQ(cellText(targets, 0, "Course"), "");  // 65535: not known
+  EXPECT_EQ(cellText(targets, 0, "Nearest"), "5");
+}
+
+TEST(ListColumns, TextsGoBackToTheCodePage) {
+  EXPECT_EQ(cp437FromUtf8("\xC3\xA9lan"), "\x82lan");  // é
+  EXPECT_EQ(cp437FromUtf8("\xE2\x98\xBA"), "\x01");    // the smiley of byte 1
+  EXPECT_EQ(cp437FromUtf8("\xE2\x82\xAC!"), "?!");     // the euro sign: not in the page
+  EXPECT_EQ(cp437FromUtf8("\xC3"), "?");               // half a character
+}
+
+}  // namespace
+}  // namespace quellmar
