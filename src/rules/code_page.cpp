@@ -1,6 +1,7 @@
 #include "rules/code_page.hpp"
 
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace quellmar {
@@ -72,6 +73,14 @@ char asciiGlyph(std::uint8_t code) {
 char lineDrawingLetter(std::uint8_t code) {
   for (const auto& [glyph, letter] : lineLetters) {
     if (glyph == code) return letter;
+  }
+  return 0;
+}
+
+std::uint8_t codePageByte(char32_t character) {
+  if (character < 0x80) return 0;
+  for (int code = 0x80; code < 0x100; ++code) {
+    if (glyphs[static_cast<std::size_t>(code)] == character) return static_cast<std::uint8_t>(code);
   }
   return 0;
 }

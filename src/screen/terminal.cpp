@@ -44,7 +44,8 @@ bool standardStreamsAreTerminals() {
 
 bool startTerminal(std::string& problem) {
   std::setlocale(LC_ALL, "");
-  backend::setUnicodeGlyphs(std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0);
+  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  backend::setUnicodeGlyphs(utf8);
   backend::saveTerminalModes();
   std::fflush(stdout);
   std::string typeName;  // for the report: no control character reaches the terminal
@@ -52,9 +53,9 @@ bool startTerminal(std::string& problem) {
     const auto byte = static_cast<unsigned char>(*type);
     if (byte >= 0x20 && byte != 0x7F && !(byte >= 0x80 && byte < 0xA0)) typeName += *type;
   }
-  // Exported LINES and COLUMNS would hide the terminal's size and its resizing.
-  unsetenv("LINES");
-  unsetenv("COLUMNS");
+  // Before curses: it leaves a resize signal that has a handler to it.
+  backend::installResizeSignal();
+  backend::holdTerminalSize();
   session.screen = newterm(nullptr, stdout, stdin);
   if (session.screen == nullptr) {
     problem = "cannot use the terminal type \"" + typeName + "\"";
@@ -72,9 +73,12 @@ bool startTerminal(std::string& problem) {
   raw();
   noecho();
   nonl();
-  keypad(stdscr, TRUE);
+  // The key reader decodes every escape sequence itself, whatever the terminfo
+  // entry says, and reads each to its end.
+  keypad(stdscr, FALSE);
+  meta(stdscr, TRUE);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
-  backend::defineMissingKeys();
+  backend::setUpKeyReader(utf8, get_escdelay());
   backend::setUpColours();
   backend::prepareCrashRestore();
   backend::installBrowsingSignals();

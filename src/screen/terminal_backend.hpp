@@ -12,6 +12,10 @@ namespace quellmar::backend {
 
 inline constexpr int readTimeoutMs = 100;  // so that a signal flag is seen soon
 
+// Curses keeps a screen's size in 16 bits and spends memory by the cell: the
+// terminal counts as no larger than this, whatever size it reports.
+inline constexpr GridSize largestTerminal{1000, 1000};
+
 // A terminfo string the terminal really has.
 inline bool usableString(const char* capability) {
   return capability != nullptr && capability != reinterpret_cast<const char*>(-1) &&
@@ -24,6 +28,10 @@ void prepareCrashRestore();
 void installBrowsingSignals();
 void restoreDefaultSignals();
 void endForPendingSignal();  // throws TerminalEnd for a signal that came
+// The program follows the terminal's size itself, so that curses is never told
+// a size larger than `largestTerminal`: installed before curses starts.
+void installResizeSignal();
+bool resizeSignalled();  // since the last call
 
 // terminal_colours.cpp
 void setUpColours();
@@ -32,11 +40,16 @@ ColourMode colourMode();
 // terminal_drawing.cpp
 void setUnicodeGlyphs(bool utf8);
 void present(const CellFrame& frame);
-void forgetPresented();  // after a resize: the next present sends every cell
 GridSize terminalSize();
+// Leaves the terminal's size, capped, where curses looks for it before asking the
+// terminal (LINES and COLUMNS), so that it never sees a larger one.
+void holdTerminalSize();
+// After a resize: curses takes the new size, capped, and the next present sends
+// every cell.
+void followTerminalSize();
 
 // terminal_keys.cpp
-void defineMissingKeys();
+void setUpKeyReader(bool utf8, int escapeDelayMs);
 // One read from the terminal, waiting at most `waitMs`; false when nothing came.
 bool readKey(int waitMs, int& deadReads);
 void waitUntilQueued();

@@ -2,9 +2,12 @@
 // colours, and curses sends only what changed since the last refresh. A
 // terminal too small for the grid shows a notice instead.
 #include <curses.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -108,10 +111,21 @@ void present(const CellFrame& frame) {
   if (presented.noticeShown || frame.size != presented.size) {
     erase();
     presented.noticeShown = false;
+    presented.once = false;
   }
-  const Cell* cell = frame.cells;
+  // Only the cells that changed go to curses: a large grid costs what it changes.
+  const bool everyCell = !presented.once;
+  const auto width = static_cast<std::size_t>(frame.size.width);
   for (int row = 1; row <= frame.size.height; ++row) {
-    for (int column = 1; column <= frame.size.width; ++column) drawCell(column, row, *cell++);
+    const std::size_t start = static_cast<std::size_t>(row - 1) * width;
+    const Cell* cells = frame.cells + start;
+    const Cell* before = presented.cells.data() + (everyCell ? 0 : start);
+    if (!everyCell && std::equal(cells, cells + width, before)) continue;
+    for (std::size_t column = 0; column < width; ++column) {
+      if (everyCell || cells[column] != before[column]) {
+        drawCell(static_cast<int>(column) + 1, row, cells[column]);
+      }
+    }
   }
   for (; presented.bellsSounded < frame.bellCount; ++presented.bellsSounded) beep();
   if (frame.cursorHidden) {
@@ -126,7 +140,44 @@ void present(const CellFrame& frame) {
   remember(frame);
 }
 
-void forgetPresented() {
+namespace {
+
+bool cappedTerminalSize(GridSize& size) {
+  winsize reported{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &reported) != 0 || reported.ws_col == 0 ||
+      reported.ws_row == 0)
+    return false;
+  size = GridSize{std::min<int>(reported.ws_col, largestTerminal.width),
+                  std::min<int>(reported.ws_row, largestTerminal.height)};
+  return true;
+}
+
+void holdSize(GridSize size) {
+  setenv("COLUMNS", std::to_string(size.width).c_str(), 1);
+  setenv("LINES", std::to_string(size.height).c_str(), 1);
+}
+
+}  // namespace
+
+void holdTerminalSize() {
+  GridSize size;
+  if (cappedTerminalSize(size)) {
+    holdSize(size);
+  } else {
+    // Curses takes the terminfo entry's size, as it would without them.
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+  }
+}
+
+void followTerminalSize() {
+  GridSize size;
+  if (cappedTerminalSize(size)) {
+    holdSize(size);
+    if (size.width != COLS || size.height != LINES) resizeterm(size.height, size.width);
+  }
+  // The terminal may have moved what it showed: send every cell again.
+  clearok(curscr, TRUE);
   presented.once = false;
   presented.noticeShown = false;
 }

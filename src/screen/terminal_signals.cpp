@@ -78,6 +78,12 @@ extern "C" void onEndingSignal(int signalNumber) {
   pendingSignal = signalNumber;
 }
 
+volatile std::sig_atomic_t resized = 0;
+
+extern "C" void onResize(int) {
+  resized = 1;
+}
+
 // A crash while the terminal is ours: give it back with bytes prepared in
 // advance, then let the signal take its own course.
 extern "C" void onCrash(int signalNumber) {
@@ -144,8 +150,19 @@ void installBrowsingSignals() {
   }
 }
 
+void installResizeSignal() {
+  setHandler(SIGWINCH, onResize, 0);
+}
+
+bool resizeSignalled() {
+  if (resized == 0) return false;
+  resized = 0;
+  return true;
+}
+
 void restoreDefaultSignals() {
   setHandler(SIGINT, SIG_DFL, 0);
+  setHandler(SIGWINCH, SIG_DFL, 0);
   for (int n = 0; n < endingSignalCount; ++n) setHandler(endingSignals[n], SIG_DFL, 0);
   for (int signalNumber : crashSignals) setHandler(signalNumber, SIG_DFL, 0);
 }

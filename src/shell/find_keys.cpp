@@ -27,7 +27,8 @@ PromptAnswer answerPromptKey(std::string& typed, bool extended, std::uint8_t cod
       if (!typed.empty()) typed.pop_back();
       return PromptAnswer::open;
     default:
-      if (code >= ' ' && code < deleteKey && typed.size() < findTextLimit) {
+      // From 128 on, the code page's characters: the key reader typed them so.
+      if (code >= ' ' && code != deleteKey && typed.size() < findTextLimit) {
         typed.push_back(static_cast<char>(code));
       }
       return PromptAnswer::open;

@@ -164,11 +164,16 @@ TEST_F(DemoBrowse, SectionKeysInEveryFormAndUnknownSequencesIgnored) {
     int row;  // highlighted menu row after the step
   };
   const Step steps[] = {
-      {"Down, keypad mode", "", "Down", 6},     {"Down, CSI form", "\x1b[B", "", 7},
-      {"Down, SS3 form", "\x1bOB", "", 8},      {"Ctrl-Up is no key here", "\x1b[1;5A", "", 8},
-      {"Alt-x is no key here", "\x1bx", "", 8}, {"a focus report", "\x1b[I", "", 8},
-      {"Up, CSI form", "\x1b[A", "", 7},        {"Up, SS3 form", "\x1bOA", "", 6},
-      {"Up, keypad mode", "", "Up", 5},         {"Up in the first section", "", "Up", 5},
+      {"Down, keypad mode", "", "Down", 6},
+      {"Down, CSI form", "\x1b[B", "", 7},
+      {"Down, SS3 form", "\x1bOB", "", 8},
+      {"Ctrl-Up is no key here", "\x1b[1;5A", "", 8},
+      {"Alt-Down is no key here", "\x1b[1;3B", "", 8},
+      {"a focus report", "\x1b[I", "", 8},
+      {"Up, CSI form", "\x1b[A", "", 7},
+      {"Up, SS3 form", "\x1bOA", "", 6},
+      {"Up, keypad mode", "", "Up", 5},
+      {"Up in the first section", "", "Up", 5},
   };
   for (const Step& step : steps) {
     const auto moved = [&](const CapturedScreen& s) { return highlightedMenuRow(s) == step.row; };

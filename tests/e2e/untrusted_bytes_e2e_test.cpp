@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "e2e/exit_harness.hpp"
+#include "e2e/pty_run.hpp"
 #include "turn_builder/result_file.hpp"
 
 namespace quellmar::testing {
@@ -108,53 +109,6 @@ TEST(UntrustedBytes, EverySectionShowsTheGlyphsOfControlBytes) {
   EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
 }
 
-// The program on a pseudo-terminal of our own, with all it writes kept.
-struct PtyRun {
-  int master = -1;
-  pid_t pid = -1;
-  std::string output;
-  ~PtyRun() {
-    if (pid > 0) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
-    }
-    if (master >= 0) ::close(master);
-  }
-};
-
-void startOnPty(PtyRun& run, const std::string& directory) {
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  run.pid = forkpty(&run.master, nullptr, nullptr, &size);
-  if (run.pid == 0) {
-    if (::chdir(directory.c_str()) != 0) _exit(126);
-    ::setenv("TERM", "xterm-256color", 1);
-    ::setenv("LANG", "C.UTF-8", 1);
-    ::execl(QUELLMAR_BINARY, QUELLMAR_BINARY, "turn1.rst", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-}
-
-// Reads until the program has written nothing for a while (the screen has
-// settled) or has ended; false when it has ended.
-bool readUntilQuiet(PtyRun& run, std::chrono::milliseconds quiet = 300ms) {
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (std::chrono::steady_clock::now() < deadline) {
-    pollfd ready{run.master, POLLIN, 0};
-    if (::poll(&ready, 1, static_cast<int>(quiet.count())) == 0) return true;
-    char buffer[4096];
-    const ssize_t got = ::read(run.master, buffer, sizeof buffer);
-    if (got <= 0) return false;  // EIO once the program has closed the terminal
-    run.output.append(buffer, static_cast<std::size_t>(got));
-  }
-  return true;
-}
-
-void type(const PtyRun& run, std::string_view bytes) {
-  ASSERT_EQ(::write(run.master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-}
-
 // Every code point of the output, or a failure at the first byte that is no UTF-8.
 std::vector<char32_t> codePoints(std::string_view bytes) {
   std::vector<char32_t> points;
@@ -191,13 +145,8 @@ TEST(UntrustedBytes, NoControlByteFromTheFilesReachesTheTerminal) {
     ASSERT_TRUE(readUntilQuiet(run));
   }
   type(run, "\x1b");
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (readUntilQuiet(run) && std::chrono::steady_clock::now() < deadline) {
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(run.pid, &status, 0), run.pid);
-  run.pid = -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const int status = waitForEnd(run);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 
   const std::string& out = run.output;
   ASSERT_NE(out.find("←]0;pwn•◘⌂¢"), std::string::npos) << "the hostile names were not drawn";
