@@ -1,11 +1,10 @@
 // The exporter on hostile turns: the fuzzed bytes become the reference files and the
-// turn file as for the whole program, and the first key byte picks the format. The
+// turn file as for the whole program, and the first key byte picks the format (and
+// for CSV whether text cells are guarded or raw). The
 // output must be UTF-8 without control characters but line ends, and what a reader
 // takes it for: JSON that parses, or CSV whose every row has the header's fields.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,36 +15,14 @@
 #include "export/export_command_line.hpp"
 #include "export/export_turn.hpp"
 #include "support/load_input.hpp"
+#include "support/output_checks.hpp"
 
 namespace {
 
 using namespace quellmar;
 
 [[noreturn]] void fail(const char* what, std::size_t at) {
-  std::fprintf(stderr, "export fuzzer: %s at byte %zu\n", what, at);
-  std::abort();
-}
-
-// Well-formed UTF-8 (no overlong forms, no surrogates) and no C0, DEL or C1 but CR, LF.
-void checkText(const std::string& text) {
-  for (std::size_t k = 0; k < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[k]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || k + length > text.size())
-      fail("no UTF-8", k);
-    std::uint32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[k + i]);
-      if ((next & 0xC0) != 0x80) fail("no UTF-8", k);
-      point = (point << 6) | (next & 0x3Fu);
-    }
-    constexpr std::uint32_t smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < smallest[length] || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF)
-      fail("no UTF-8", k);
-    if ((point < 0x20 && point != '\n' && point != '\r') || (point >= 0x7F && point <= 0x9F))
-      fail("a control character", k);
-    k += length;
-  }
+  fuzzing::fail("export", what, at);
 }
 
 // RFC 4180 as a spreadsheet reads it: fields split at commas outside quotes, a quoted
@@ -115,10 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!fuzzing::loadProgramInput(input, *turn)) return 0;
   static const std::vector<ExportFormat> formats = allFormats();
   const std::size_t pick = input.keys.empty() ? 0 : input.keys[0] % formats.size();
+  const bool raw = !input.keys.empty() && (input.keys[0] / formats.size()) % 2 == 1;
   std::ostringstream out;
-  writeExport(out, turn->result, turn->reference, turn->settings, formats[pick]);
+  writeExport(out, turn->result, turn->reference, turn->settings, formats[pick],
+              raw ? CsvCells::raw : CsvCells::guarded);
   const std::string text = out.str();
-  checkText(text);
+  fuzzing::checkText("export", text, true);
   if (formats[pick] == ExportFormat::json)
     checkJson(text);
   else

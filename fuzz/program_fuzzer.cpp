@@ -5,14 +5,12 @@
 // into the view window, the record-name box and their part of the status bar; and
 // what each pass hands the terminal must hold no control character nor ring a bell.
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-#include "rules/code_page.hpp"
 #include "screen/display.hpp"
 #include "screen/text_screen.hpp"
 #include "shell/browse_loop.hpp"
@@ -20,6 +18,7 @@
 #include "shell/summary_frame.hpp"
 #include "support/fuzz_keyboard.hpp"
 #include "support/load_input.hpp"
+#include "support/output_checks.hpp"
 
 namespace {
 
@@ -67,37 +66,6 @@ void checkWindow(const TextScreen& now) {
     fail("a view left another window", window.right, window.bottom);
 }
 
-bool isControl(char32_t code) {
-  return code < 0x20 || (code >= 0x7F && code <= 0x9F);
-}
-
-// Each byte as the terminal backend writes it: its glyph where the locale is UTF-8,
-// else its line-drawing letter or its ASCII stand-in; true when any is a control.
-bool showsAsControl(std::uint8_t code) {
-  const auto standIn = static_cast<unsigned char>(asciiGlyph(code));
-  const auto letter = static_cast<unsigned char>(lineDrawingLetter(code));
-  return isControl(unicodeGlyph(code)) || isControl(standIn) || standIn > 0x7E ||
-         (letter != 0 && (isControl(letter) || letter > 0x7E));
-}
-
-// Whatever byte a file put into a cell, no control character may reach the terminal.
-void checkNothingControlPresented(const CellFrame& frame) {
-  static const std::array<bool, 256> control = [] {
-    std::array<bool, 256> table{};
-    for (int code = 0; code < 256; ++code)
-      table[code] = showsAsControl(static_cast<std::uint8_t>(code));
-    return table;
-  }();
-  for (int row = 1; row <= frame.size.height; ++row) {
-    for (int column = 1; column <= frame.size.width; ++column) {
-      const std::size_t cell = static_cast<std::size_t>((row - 1) * frame.size.width + column - 1);
-      if (control[frame.cells[cell].character])
-        fail("a control character would reach the terminal", column, row);
-    }
-  }
-  if (frame.bellCount != 0) fail("a bell would ring", 0, 0);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -117,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   BrowseState state;
   BrowsePages pages;
   const Page* lastDrawn = nullptr;
-  const Display display{checkNothingControlPresented, nullptr};
+  const Display display{
+      [](const CellFrame& shown) { fuzzing::checkNothingControlPresented("program", shown); },
+      nullptr};
   do {
     drawBrowsePass(view, state, pages, keyboard.keyWaiting);
     presentBrowsePass(view, state, display);

@@ -15,6 +15,7 @@
 #include "turn_builder/demo_game.hpp"
 #include "turn_builder/reference_files.hpp"
 #include "turn_builder/result_file.hpp"
+#include "turn_builder/turn_pair.hpp"
 
 namespace {
 
@@ -130,6 +131,49 @@ void writeSeeds(const std::filesystem::path& root) {
     writeSeed(directory, "empty-turn",
               joinProgramInput(useStarChartFlag, files, results.back().second, tour));
   }
+  // The comparison: the demo and the turn after it, the same turn twice, and a turn
+  // beside an empty one; the new turn stands where the keys stand.
+  const FileBytes next = builder::buildResultFile(*builder::makeNextDemoTurn(*game.result));
+  const std::filesystem::path diffSeeds = root / "diff";
+  writeSeed(diffSeeds, "next", joinProgramInput(useStarChartFlag, files, demo, next));
+  writeSeed(diffSeeds, "next-ignore", joinProgramInput(0, files, demo, next));
+  writeSeed(diffSeeds, "same", joinProgramInput(useStarChartFlag, files, demo, demo));
+  writeSeed(diffSeeds, "from-empty",
+            joinProgramInput(useStarChartFlag, files, results.back().second, demo));
+  writeSeed(diffSeeds, "to-empty",
+            joinProgramInput(useStarChartFlag, files, next, results.back().second));
+
+  // The sizes target: three size bytes, then keys; the chart is opened first.
+  const auto sized = [](int width, int height, std::vector<std::uint8_t> keys) {
+    keys.insert(keys.begin(),
+                {static_cast<std::uint8_t>(width & 0xFF), static_cast<std::uint8_t>(width >> 8),
+                 static_cast<std::uint8_t>(height)});
+    return keys;
+  };
+  const auto resize = [](int width, int height) {
+    return std::vector<std::uint8_t>{
+        0, scan::terminalResized, static_cast<std::uint8_t>(width & 0xFF),
+        static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(height)};
+  };
+  std::vector<std::uint8_t> resizing;
+  for (const auto& [width, height] :
+       {std::pair{510, 255}, {79, 25}, {0, 0}, {80, 24}, {300, 100}, {80, 25}, {1, 255}}) {
+    const auto word = resize(width, height);
+    resizing.insert(resizing.end(), word.begin(), word.end());
+    resizing.insert(resizing.end(), {0, scan::right, '+', '-'});
+  }
+  resizing.insert(resizing.end(), {13, 'c', 'h'});
+  const std::filesystem::path sizeSeeds = root / "sizes";
+  writeSeed(sizeSeeds, "resizing",
+            joinProgramInput(useStarChartFlag, files, demo, sized(200, 60, resizing)));
+  writeSeed(
+      sizeSeeds, "largest",
+      joinProgramInput(useStarChartFlag, files, demo, sized(510, 255, {0, scan::pageDown, 'c'})));
+  writeSeed(sizeSeeds, "too-small",
+            joinProgramInput(0, files, demo, sized(40, 10, resize(120, 40))));
+  writeSeed(sizeSeeds, "tour",
+            joinProgramInput(useStarChartFlag, files, demo, sized(132, 43, tour)));
+
   // The exporter takes its format from the first key byte.
   for (std::uint8_t format = 1; format < 6; ++format)
     writeSeed(root / "export", "format-" + std::to_string(format),
