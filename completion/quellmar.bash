@@ -1,5 +1,5 @@
 # Bash completion for quellmar, quellmar-export and quellmar-diff.
-#   quellmar <rst-file> [<xyplan.dat>|ignore]
+#   quellmar [--since <old-rst>] <rst-file> [<xyplan.dat>|ignore]
 #   quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION [--csv-raw]]
 #   quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]
 # All also take -?, --help or -h alone for their usage text, --version alone for
@@ -58,18 +58,29 @@ _quellmar_words() {
 }
 
 _quellmar() {
-  local cur=${COMP_WORDS[COMP_CWORD]}
+  local cur=${COMP_WORDS[COMP_CWORD]} first=1
   COMPREPLY=()
-  case $COMP_CWORD in
+  # "--since <old-rst>" first: the old turn is a turn file, and the turn's own
+  # arguments follow it. "--since=<old-rst>" is one word before them.
+  if [[ ${COMP_WORDS[1]} == --since ]]; then
+    first=3
+    if ((COMP_CWORD == 2)); then
+      _quellmar_turn_files "$cur"
+      return 0
+    fi
+  elif [[ ${COMP_WORDS[1]} == --since=* ]] && ((COMP_CWORD > 1)); then
+    first=2
+  fi
+  case $((COMP_CWORD - first + 1)) in
     1)
-      if [[ $cur == -* ]]; then
-        _quellmar_words "$cur" "${_quellmar_requests[@]}"
+      if [[ $cur == -* ]] && ((first == 1)); then
+        _quellmar_words "$cur" "${_quellmar_requests[@]}" --since
       else
         _quellmar_turn_files "$cur"
       fi
       ;;
     2)
-      _quellmar_is_request "${COMP_WORDS[1]}" && return 0
+      ((first == 1)) && _quellmar_is_request "${COMP_WORDS[1]}" && return 0
       _quellmar_words "$cur" ignore
       _quellmar_files "$cur"
       ;;

@@ -57,7 +57,7 @@ diff <(expected_files | sort) <(cd "$prefix" && find . -type f -o -type l | sed 
 
 echo "-- the installed programs run from the prefix, away from the source tree"
 declare -A usage_line=(
-  [quellmar]='Usage: quellmar <rst-file> [<xyplan.dat>|ignore]'
+  [quellmar]='Usage: quellmar [--since <old-rst>] <rst-file> [<xyplan.dat>|ignore]'
   [quellmar-export]='Usage: quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION]'
   [quellmar-diff]='Usage: quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]'
 )
@@ -105,7 +105,15 @@ completion_cases=(
   "quellmar n => notes.txt"
   "quellmar saved/r => saved/readme.txt"
   "quellmar x =>"
-  "quellmar - => -? --help -h --version"
+  "quellmar - => -? --help -h --version --since"
+  "quellmar --s => --since"
+  "quellmar --since '' => $turn_files"
+  "quellmar --since turn3.rst T => Turn4.Rst"
+  "quellmar --since turn3.rst - => -a"
+  "quellmar --since turn3.rst Turn4.Rst ig => igloo.dat ignore"
+  "quellmar --since turn3.rst Turn4.Rst ignore '' =>"
+  "quellmar --since=turn3.rst T => Turn4.Rst"
+  "quellmar --since=turn3.rst Turn4.Rst ig => igloo.dat ignore"
   "quellmar --v => --version"
   "quellmar turn3.rst '' => $every_file ignore"
   "quellmar turn3.rst ig => igloo.dat ignore"

@@ -24,11 +24,15 @@ struct RunEnd {
   std::string error;  // reported after the terminal is given back
 };
 
-RunEnd browse(LoadedTurn& turn) {
+RunEnd browse(LoadedTurn& turn, const ResultData* oldTurn) {
   TextScreen screen = browseScreen();
   const ScreenSnapshot userScreen = saveScreen(screen);
   const Keyboard keyboard = terminalKeyboard();
-  const ViewContext view{turn.result, turn.reference, turn.settings, screen};
+  // Matching the records is quick; each record's values are compared as it is shown.
+  TurnChanges changes;
+  if (oldTurn != nullptr) changes = matchTurns(*oldTurn, turn.result);
+  const ViewContext view{turn.result, turn.reference, turn.settings, screen,
+                         oldTurn != nullptr ? &changes : nullptr};
   try {
     drawSummaryFrame(view);
     runBrowseLoop(view, keyboard, terminalDisplay());
@@ -60,7 +64,7 @@ int main(int argc, char** argv) {
     fatalError(std::cerr, problem);
     return 1;
   }
-  const RunEnd end = browse(*outcome.turn);
+  const RunEnd end = browse(*outcome.turn, outcome.oldTurn.get());
   // A start-up that loaded the turn wrote the banner alone; a terminal without an
   // alternate screen gets it written again.
   std::ostringstream plainLines;

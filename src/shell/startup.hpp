@@ -1,7 +1,8 @@
 // The viewer's start-up: the banner, the command line, then the turn loaded by the
 // one loader every program uses. Plain lines go to `out`, "Error: " reports to
-// `err`; nothing here takes the terminal. A run that must end gives its exit code
-// and no turn.
+// `err`; nothing here takes the terminal. An older turn given with --since is read
+// last, with the same reports, and must be the same player's. A run that must end gives its exit
+// code and no turn.
 #pragma once
 
 #include <iosfwd>
@@ -15,7 +16,8 @@ namespace quellmar {
 
 struct StartupOutcome {
   int exitCode = 0;
-  std::unique_ptr<LoadedTurn> turn;  // null when the run ends here
+  std::unique_ptr<LoadedTurn> turn;       // null when the run ends here
+  std::unique_ptr<ResultData> oldTurn{};  // the turn after --since; null without it
 };
 
 // `arguments` excludes the program name.

@@ -18,26 +18,32 @@ std::int64_t people(std::int32_t clans) {
   return std::int64_t{clans} * 100;
 }
 
-void writeOwnerLines(TextScreen& screen, const ReferenceData& ref, const PlanetRecord& planet) {
+void writeOwnerLines(TextScreen& screen, const ReferenceData& ref, const PlanetRecord& planet,
+                     const RecordChanges& changes) {
   writeText(screen, "ID:            ");
   writeNumber(screen, planet.planetId);
   writeLine(screen);
   writeText(screen, "Owner:         ");
-  writeText(screen, raceName(ref, planet.owner));
+  writeMarked(screen, hasChanged(changes, "owner"),
+              [&] { writeText(screen, raceName(ref, planet.owner)); });
   writeLine(screen);
   writeText(screen, "Friendly Code: ");
   const bool alert = isAlertCode(planet.friendlyCode);
+  // An alert code keeps its warning colour.
   if (alert) setForeground(screen, colour::red);
-  writeText(screen, fieldText(planet.friendlyCode));
+  writeMarked(screen, hasChanged(changes, "friendlyCode") && !alert,
+              [&] { writeText(screen, fieldText(planet.friendlyCode)); });
   writeLine(screen);
   setForeground(screen, colour::green);
   writeLine(screen);
 }
 
-void writePopulationLines(TextScreen& screen, const PlanetRecord& planet) {
+void writePopulationLines(TextScreen& screen, const PlanetRecord& planet,
+                          const RecordChanges& changes) {
+  const auto changed = [&](std::string_view field) { return hasChanged(changes, field); };
   const std::int16_t temperature = signedWord(planet.temperature);
   writeText(screen, "Temperatur:   ");
-  writeNumber(screen, planet.temperature, 3);
+  writeMarked(screen, changed("temperature"), [&] { writeNumber(screen, planet.temperature, 3); });
   writeText(screen,
             " \xF8"
             "C, ");
@@ -48,14 +54,17 @@ void writePopulationLines(TextScreen& screen, const PlanetRecord& planet) {
     writeText(screen, "Colonists:     none");
   } else {
     writeText(screen, "Colonists: ");
-    writeNumber(screen, people(planet.colonists), 8);
+    writeMarked(screen, changed("colonists"),
+                [&] { writeNumber(screen, people(planet.colonists), 8); });
     writeText(screen, "(");
     writeChar(screen, colonistTrend(temperature, signedWord(planet.colonistTax),
                                     signedWord(planet.colonistHappiness)));
     writeText(screen, ")      Taxes:");
-    writeNumber(screen, planet.colonistTax, 4);
+    writeMarked(screen, changed("colonistTax"),
+                [&] { writeNumber(screen, planet.colonistTax, 4); });
     writeText(screen, "%, ");
-    writeText(screen, happinessName(signedWord(planet.colonistHappiness)));
+    writeMarked(screen, changed("colonistHappiness"),
+                [&] { writeText(screen, happinessName(signedWord(planet.colonistHappiness))); });
   }
   writeLine(screen);
 
@@ -63,15 +72,18 @@ void writePopulationLines(TextScreen& screen, const PlanetRecord& planet) {
     writeText(screen, "Natives:       none");
   } else {
     writeText(screen, "Natives:   ");
-    writeNumber(screen, people(planet.natives), 8);
+    writeMarked(screen, changed("natives"),
+                [&] { writeNumber(screen, people(planet.natives), 8); });
     writeText(screen, "(");
     writeChar(screen, nativeTrend(temperature, signedWord(planet.nativeTax),
                                   signedWord(planet.nativeHappiness)));
     writeText(screen, ") ");
-    writeText(screen, nativeRaceName(planet.nativeRace));
-    writeNumber(screen, planet.nativeTax, 4);
+    writeMarked(screen, changed("nativeRace"),
+                [&] { writeText(screen, nativeRaceName(planet.nativeRace)); });
+    writeMarked(screen, changed("nativeTax"), [&] { writeNumber(screen, planet.nativeTax, 4); });
     writeText(screen, "%, ");
-    writeText(screen, happinessName(signedWord(planet.nativeHappiness)));
+    writeMarked(screen, changed("nativeHappiness"),
+                [&] { writeText(screen, happinessName(signedWord(planet.nativeHappiness))); });
   }
   writeLine(screen);
   writeLine(screen);
@@ -81,20 +93,27 @@ struct Structure {
   const char* label;
   std::uint16_t count;
   std::uint16_t maximum;
+  std::string_view countField;
+  std::string_view maximumField;
 };
 
 // The three structure lines, then each count above its maximum again in light red.
-void writeStructureLines(TextScreen& screen, const PlanetRecord& planet) {
+// A changed count over its maximum stays light red.
+void writeStructureLines(TextScreen& screen, const PlanetRecord& planet,
+                         const RecordChanges& changes) {
   const Structure structures[] = {
-      {"Mines:     ", planet.mines, maxMines(planet.colonists)},
-      {"Factories: ", planet.factories, maxFactories(planet.colonists)},
-      {"Defense:   ", planet.defense, maxDefense(planet.colonists)},
+      {"Mines:     ", planet.mines, maxMines(planet.colonists), "mines", "maxMines"},
+      {"Factories: ", planet.factories, maxFactories(planet.colonists), "factories",
+       "maxFactories"},
+      {"Defense:   ", planet.defense, maxDefense(planet.colonists), "defense", "maxDefense"},
   };
   for (const Structure& s : structures) {
     writeText(screen, s.label);
-    writeNumber(screen, s.count, 3);
+    writeMarked(screen, hasChanged(changes, s.countField),
+                [&] { writeNumber(screen, s.count, 3); });
     writeText(screen, " (");
-    writeNumber(screen, s.maximum, 3);
+    writeMarked(screen, hasChanged(changes, s.maximumField),
+                [&] { writeNumber(screen, s.maximum, 3); });
     writeText(screen, ")");
     writeLine(screen);
   }
@@ -114,11 +133,24 @@ std::string numberField(std::int64_t number, std::size_t width) {
   return digits;
 }
 
+// A part of a line drawn in the marked colours: changed since the older turn.
+struct MarkedSpan {
+  std::size_t start;
+  std::size_t length;
+};
+
 struct ColumnLine {
   std::string text;
   bool base = false;        // a "Starbase !!" line, light green
   bool mayGiveWay = false;  // an empty line that goes when the rows run short
+  std::vector<MarkedSpan> marks{};
 };
+
+// `text` at the line's end, marked as one span when `marked`.
+void appendPart(ColumnLine& line, std::string_view text, bool marked) {
+  if (marked) line.marks.push_back({line.text.size(), text.size()});
+  line.text += text;
+}
 
 constexpr int columnWidth = 29;  // screen columns 52 to 80
 constexpr int columnRows = 12;
@@ -134,24 +166,37 @@ int rowsOf(const ColumnLine& line) {
 // most three). When wrapped amounts leave too few rows, the empty lines give way
 // first, then bases beyond the first; nothing is ever written past the bottom
 // row, so the window never scrolls the resources away.
-std::vector<ColumnLine> rightColumnLines(const ResultData& result, const PlanetRecord& planet) {
+std::vector<ColumnLine> rightColumnLines(const ResultData& result, const PlanetRecord& planet,
+                                         const RecordChanges& changes) {
+  const auto changed = [&](std::string_view field) { return hasChanged(changes, field); };
   struct Resource {
     std::int32_t amount;
     std::int32_t plus;
     const char* name;
+    std::string_view amountField;
+    std::string_view plusField;
   };
   const Resource resources[] = {
-      {planet.neutronium, planet.neutroniumPlus, " kt Neutronium"},
-      {planet.tritanium, planet.tritaniumPlus, " kt Tritanium"},
-      {planet.duranium, planet.duraniumPlus, " kt Duranium"},
-      {planet.molybdenum, planet.molybdenumPlus, " kt Molybdenum"},
+      {planet.neutronium, planet.neutroniumPlus, " kt Neutronium", "neutronium", "neutroniumPlus"},
+      {planet.tritanium, planet.tritaniumPlus, " kt Tritanium", "tritanium", "tritaniumPlus"},
+      {planet.duranium, planet.duraniumPlus, " kt Duranium", "duranium", "duraniumPlus"},
+      {planet.molybdenum, planet.molybdenumPlus, " kt Molybdenum", "molybdenum", "molybdenumPlus"},
   };
   std::vector<ColumnLine> lines = {{"Resources:"}};
-  for (const Resource& r : resources)
-    lines.push_back({numberField(r.amount, 5) + " + " + numberField(r.plus, 5) + r.name});
+  for (const Resource& r : resources) {
+    ColumnLine& line = lines.emplace_back();
+    appendPart(line, numberField(r.amount, 5), changed(r.amountField));
+    appendPart(line, " + ", false);
+    appendPart(line, numberField(r.plus, 5), changed(r.plusField));
+    appendPart(line, r.name, false);
+  }
   lines.push_back({"", false, true});
-  lines.push_back({"Supplies: " + numberField(planet.supplies, 4) + " kt"});
-  lines.push_back({"Money: " + numberField(planet.money, 7) + " MC"});
+  ColumnLine& supplies = lines.emplace_back(ColumnLine{"Supplies: "});
+  appendPart(supplies, numberField(planet.supplies, 4), changed("supplies"));
+  appendPart(supplies, " kt", false);
+  ColumnLine& money = lines.emplace_back(ColumnLine{"Money: "});
+  appendPart(money, numberField(planet.money, 7), changed("money"));
+  appendPart(money, " MC", false);
   lines.push_back({"", false, true});
   constexpr std::size_t mostBases = 3;
   std::size_t bases = 0;
@@ -181,12 +226,25 @@ std::vector<ColumnLine> rightColumnLines(const ResultData& result, const PlanetR
   return lines;
 }
 
-void writeRightColumn(TextScreen& screen, const ResultData& result, const PlanetRecord& planet) {
+// A line's parts one after the other, so that it wraps as one text would.
+void writeColumnLine(TextScreen& screen, const ColumnLine& line) {
+  const std::string_view text = line.text;
+  std::size_t at = 0;
+  for (const MarkedSpan& mark : line.marks) {
+    writeText(screen, text.substr(at, mark.start - at));
+    writeMarked(screen, true, [&] { writeText(screen, text.substr(mark.start, mark.length)); });
+    at = mark.start + mark.length;
+  }
+  writeText(screen, text.substr(at));
+}
+
+void writeRightColumn(TextScreen& screen, const ResultData& result, const PlanetRecord& planet,
+                      const RecordChanges& changes) {
   setWindow(screen, 52, 13, 80, 24);
-  const std::vector<ColumnLine> lines = rightColumnLines(result, planet);
+  const std::vector<ColumnLine> lines = rightColumnLines(result, planet, changes);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].base) setForeground(screen, colour::lightGreen);
-    writeText(screen, lines[i].text);
+    writeColumnLine(screen, lines[i]);
     // No line end after the last line: on the bottom row it would scroll.
     if (i + 1 < lines.size()) writeLine(screen);
   }
@@ -202,12 +260,16 @@ void showPlanetView(const ViewContext& view, std::uint16_t recordNumber) {
   if (!hasRecord(recordNumber, result.planetCount) || recordNumber > planetCapacity) return;
   const PlanetRecord& planet = result.planetRecords[recordNumber - 1];
 
+  const RecordChanges changes = changesOf(view, planetChanges, recordNumber - 1u);
+  writeNewRecordMark(screen, changes);
   writeRecordName(screen, planetNameOrMarker(view.reference, planet.planetId));
-  writeOwnerLines(screen, view.reference, planet);
-  writePopulationLines(screen, planet);
-  writeStructureLines(screen, planet);
-  writeRightColumn(screen, result, planet);
-  writePointValues(screen, planetPointScore(planet), planetUsedPoints(planet));
+  writeOwnerLines(screen, view.reference, planet, changes);
+  writePopulationLines(screen, planet, changes);
+  writeStructureLines(screen, planet, changes);
+  writeRightColumn(screen, result, planet, changes);
+  writePointValues(screen, planetPointScore(planet), planetUsedPoints(planet),
+                   hasChanged(changes, "planetPointScore"),
+                   hasChanged(changes, "planetUsedPoints"));
 }
 
 }  // namespace quellmar

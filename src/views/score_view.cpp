@@ -22,6 +22,7 @@ BoundedText numberIn(std::int64_t value, std::size_t width) {
 struct Field {
   std::string_view text;
   std::size_t width;
+  bool marked = false;  // changed since the older turn: the text in the marked colours
 };
 
 // The fields in order with the bar between them, written straight into the cells.
@@ -32,7 +33,7 @@ void writeFields(TextScreen& screen, std::initializer_list<Field> fields) {
     if (!first) writeCells(screen, columnBar);
     if (field.text.size() < field.width)
       writeCells(screen, blanks.substr(0, field.width - field.text.size()));
-    writeCells(screen, field.text);
+    writeMarked(screen, field.marked, [&] { writeCells(screen, field.text); });
     first = false;
   }
 }
@@ -59,8 +60,14 @@ void writeRaceRow(const ViewContext& view, std::uint16_t race) {
   const BoundedText warships = numberText(entry.warships);
   const BoundedText freighters = numberText(entry.freighters);
   const BoundedText score = numberText(raceScore(entry));
-  writeFields(screen,
-              {{name, 20}, {planets, 7}, {bases, 6}, {warships, 8}, {freighters, 10}, {score, 7}});
+  const RecordChanges changes = changesOf(view, scoreChanges, race);
+  const auto changed = [&](std::string_view field) { return hasChanged(changes, field); };
+  writeFields(screen, {{name, 20},
+                       {planets, 7, changed("planets")},
+                       {bases, 6, changed("bases")},
+                       {warships, 8, changed("warships")},
+                       {freighters, 10, changed("freighters")},
+                       {score, 7, changed("score")}});
   writeCells(screen, " ");
 }
 

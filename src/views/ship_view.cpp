@@ -16,7 +16,8 @@ namespace quellmar {
 namespace {
 
 void writeLeftColumn(TextScreen& screen, const ReferenceData& ref, const ShipRecord& ship,
-                     bool useXyplan) {
+                     bool useXyplan, const RecordChanges& changes) {
+  const auto changed = [&](std::string_view field) { return hasChanged(changes, field); };
   writeText(screen, "ID:            ");
   writeNumber(screen, ship.id);
   writeLine(screen);
@@ -26,15 +27,20 @@ void writeLeftColumn(TextScreen& screen, const ReferenceData& ref, const ShipRec
   writeLine(screen);
 
   writeText(screen, "Friendly Code: ");
-  writeText(screen, fieldText(ship.friendlyCode));
+  writeMarked(screen, changed("friendlyCode"),
+              [&] { writeText(screen, fieldText(ship.friendlyCode)); });
   writeText(screen, "     Mission: ");
-  writeText(screen, missionText(ship.mission, ship.interceptTarget, ship.towTarget, ship.owner));
+  writeMarked(screen, changed("missionText"), [&] {
+    writeText(screen, missionText(ship.mission, ship.interceptTarget, ship.towTarget, ship.owner));
+  });
   writeLine(screen);
   writeLine(screen);
 
   writeText(screen, "Damage:           ");
+  // Damage is a warning: its colour is kept even when it changed.
   if (ship.damage > 0) setForeground(screen, colour::lightRed);
-  writeNumber(screen, ship.damage);
+  writeMarked(screen, changed("damage") && ship.damage == 0,
+              [&] { writeNumber(screen, ship.damage); });
   writeText(screen, " %");
   writeLine(screen);
   setForeground(screen, colour::green);
@@ -43,20 +49,22 @@ void writeLeftColumn(TextScreen& screen, const ReferenceData& ref, const ShipRec
     writeText(screen, "Beam Weapons:     none");
   } else {
     writeText(screen, "Beam Weapons:     ");
-    writeNumber(screen, ship.beamCount);
+    writeMarked(screen, changed("beamCount"), [&] { writeNumber(screen, ship.beamCount); });
     writeText(screen, " ");
-    writeText(screen, beamName(ref, ship.beamType));
+    writeMarked(screen, changed("beamType"),
+                [&] { writeText(screen, beamName(ref, ship.beamType)); });
   }
   writeLine(screen);
 
   if (ship.fighterBays > 0) {
     writeText(screen, "Fighter Bays:     ");
-    writeNumber(screen, ship.fighterBays);
+    writeMarked(screen, changed("fighterBays"), [&] { writeNumber(screen, ship.fighterBays); });
   } else if (ship.launcherCount > 0) {
     writeText(screen, "Torpedo Launcher: ");
-    writeNumber(screen, ship.launcherCount);
+    writeMarked(screen, changed("launcherCount"), [&] { writeNumber(screen, ship.launcherCount); });
     writeText(screen, " ");
-    writeText(screen, torpedoName(ref, ship.torpedoType));
+    writeMarked(screen, changed("torpedoType"),
+                [&] { writeText(screen, torpedoName(ref, ship.torpedoType)); });
   } else {
     writeText(screen, "Torpedo Launcher: none");
   }
@@ -71,63 +79,69 @@ void writeLeftColumn(TextScreen& screen, const ReferenceData& ref, const ShipRec
   } else {
     // The destination is formed without wrapping and may lie off the chart.
     writeText(screen, "Course:      (");
-    writeNumber(screen, ship.x);
+    writeMarked(screen, changed("x"), [&] { writeNumber(screen, ship.x); });
     writeText(screen, ",");
-    writeNumber(screen, ship.y);
+    writeMarked(screen, changed("y"), [&] { writeNumber(screen, ship.y); });
     writeText(screen, ") - (");
-    writeNumber(screen, std::int32_t{ship.x} + ship.destinationDx);
+    writeMarked(screen, changed("destinationX"),
+                [&] { writeNumber(screen, std::int32_t{ship.x} + ship.destinationDx); });
     writeText(screen, ",");
-    writeNumber(screen, std::int32_t{ship.y} + ship.destinationDy);
+    writeMarked(screen, changed("destinationY"),
+                [&] { writeNumber(screen, std::int32_t{ship.y} + ship.destinationDy); });
     writeText(screen, ")");
     writeLine(screen);
   }
 
   writeText(screen, "Speed:       Warp ");
-  writeNumber(screen, ship.warp);
+  writeMarked(screen, changed("warp"), [&] { writeNumber(screen, ship.warp); });
   writeLine(screen);
 }
 
-void writeCargoLine(TextScreen& screen, std::uint16_t amount, const char* unit) {
-  writeNumber(screen, amount, 5);
+void writeCargoLine(TextScreen& screen, std::uint16_t amount, const char* unit, bool marked) {
+  writeMarked(screen, marked, [&] { writeNumber(screen, amount, 5); });
   writeText(screen, unit);
   writeLine(screen);
 }
 
-void writeCargoColumn(TextScreen& screen, const ShipRecord& ship) {
+void writeCargoColumn(TextScreen& screen, const ShipRecord& ship, const RecordChanges& changes) {
+  const auto line = [&](std::uint16_t amount, const char* unit, std::string_view field) {
+    writeCargoLine(screen, amount, unit, hasChanged(changes, field));
+  };
   setWindow(screen, 60, 13, 80, 24);
   writeText(screen, "Cargo:");
   writeLine(screen);
-  writeCargoLine(screen, ship.neutronium, " kt Neutronium");
-  writeCargoLine(screen, ship.tritanium, " kt Tritanium");
-  writeCargoLine(screen, ship.duranium, " kt Duranium");
-  writeCargoLine(screen, ship.molybdenum, " kt Molybdenum");
-  writeCargoLine(screen, ship.supplies, " kt Supplies");
-  writeCargoLine(screen, ship.clans, " Clans");
-  writeCargoLine(screen, ship.mc, " MC");
+  line(ship.neutronium, " kt Neutronium", "neutronium");
+  line(ship.tritanium, " kt Tritanium", "tritanium");
+  line(ship.duranium, " kt Duranium", "duranium");
+  line(ship.molybdenum, " kt Molybdenum", "molybdenum");
+  line(ship.supplies, " kt Supplies", "supplies");
+  line(ship.clans, " Clans", "clans");
+  line(ship.mc, " MC", "mc");
   if (ship.fighterBays > 0) {
-    writeCargoLine(screen, ship.ammunition, " Fighter");
+    line(ship.ammunition, " Fighter", "ammunition");
   } else if (ship.launcherCount > 0) {
-    writeCargoLine(screen, ship.ammunition, " Torpedos");
+    line(ship.ammunition, " Torpedos", "ammunition");
   }
   setWindow(screen, 3, 13, 80, 24);
 }
 
 // Each search starts only while no key is waiting; a key that comes during the first
 // leaves the destination's placeholder for the browse loop to answer at once.
-void fillInLocations(const ViewContext& view, const ShipRecord& ship,
-                     const KeyWaiting& keyWaiting) {
+void fillInLocations(const ViewContext& view, const ShipRecord& ship, const KeyWaiting& keyWaiting,
+                     const RecordChanges& changes) {
   TextScreen& screen = view.screen;
   moveCursor(screen, 1, 9);
   if (keyWaiting()) return;
   const BoundedText here = locationText(view.reference, ship.x, ship.y);
   writeText(screen, "Location:    ");
-  writeText(screen, here);
+  writeMarked(screen, hasChanged(changes, "location"), [&] { writeText(screen, here); });
   writeLine(screen);
   if (keyWaiting()) return;
   const BoundedText there = locationText(view.reference, std::int32_t{ship.x} + ship.destinationDx,
                                          std::int32_t{ship.y} + ship.destinationDy);
   writeText(screen, "Destination: ");
-  writeText(screen, there);
+  writeMarked(screen, hasChanged(changes, "destinationLocation"),
+              [&] { writeText(screen, there); });
   writeLine(screen);
 }
 
@@ -141,13 +155,16 @@ void showShipView(const ViewContext& view, std::uint16_t recordNumber,
   const ShipRecord& ship = *found;
   TextScreen& screen = view.screen;
 
-  writeRecordName(screen, trimName(fieldText(ship.name)));
-  writeLeftColumn(screen, view.reference, ship, view.settings.useXyplan);
-  writeCargoColumn(screen, ship);
+  const RecordChanges changes = changesOf(view, shipChanges, recordNumber - 1u);
+  writeNewRecordMark(screen, changes);
+  writeRecordName(screen, trimName(fieldText(ship.name)), hasChanged(changes, "name"));
+  writeLeftColumn(screen, view.reference, ship, view.settings.useXyplan, changes);
+  writeCargoColumn(screen, ship, changes);
   writePointValues(screen, shipPointScore(view.reference, ship),
-                   shipUsedPoints(view.reference, ship));
+                   shipUsedPoints(view.reference, ship), hasChanged(changes, "shipPointScore"),
+                   hasChanged(changes, "shipUsedPoints"));
 
-  if (view.settings.useXyplan) fillInLocations(view, ship, keyWaiting);
+  if (view.settings.useXyplan) fillInLocations(view, ship, keyWaiting, changes);
 }
 
 }  // namespace quellmar

@@ -14,13 +14,16 @@ namespace {
 
 constexpr char degreeSign = static_cast<char>(248);
 
-void writeTargetLines(TextScreen& screen, const ViewContext& view, const TargetRecord& target) {
+void writeTargetLines(TextScreen& screen, const ViewContext& view, const TargetRecord& target,
+                      const RecordChanges& changes) {
+  const auto changed = [&](std::string_view field) { return hasChanged(changes, field); };
   writeText(screen, "ID     ");
   writeNumber(screen, target.id);
   writeLine(screen);
 
   writeText(screen, "Owner: ");
-  writeText(screen, raceName(view.reference, target.owner));
+  writeMarked(screen, changed("owner"),
+              [&] { writeText(screen, raceName(view.reference, target.owner)); });
   writeLine(screen);
 
   writeText(screen, "Hull:  ");
@@ -44,24 +47,27 @@ void writeTargetLines(TextScreen& screen, const ViewContext& view, const TargetR
     writeText(screen, "Location: ...wait...");
   } else {
     writeText(screen, "Location: (");
-    writeNumber(screen, target.x);
+    writeMarked(screen, changed("x"), [&] { writeNumber(screen, target.x); });
     writeText(screen, ",");
-    writeNumber(screen, target.y);
+    writeMarked(screen, changed("y"), [&] { writeNumber(screen, target.y); });
     writeText(screen, ")");
   }
   writeLine(screen);
 
   if (target.course == unknownCourse) {
-    writeText(screen, "Course:   unknown");
+    writeText(screen, "Course:   ");
+    writeMarked(screen, changed("course"), [&] { writeText(screen, "unknown"); });
   } else {
     writeText(screen, "Course:   ");
-    writeNumber(screen, target.course);
-    writeChar(screen, degreeSign);
+    writeMarked(screen, changed("course"), [&] {
+      writeNumber(screen, target.course);
+      writeChar(screen, degreeSign);
+    });
   }
   writeLine(screen);
 
   writeText(screen, "Speed:    Warp ");
-  writeNumber(screen, target.warp);
+  writeMarked(screen, changed("warp"), [&] { writeNumber(screen, target.warp); });
   writeLine(screen);
 }
 
@@ -74,14 +80,16 @@ void showTargetView(const ViewContext& view, std::uint16_t recordNumber,
   if (!hasRecord(recordNumber, result.targetCount) || target == nullptr) return;
   TextScreen& screen = view.screen;
 
-  writeRecordName(screen, trimName(fieldText(target->name)));
-  writeTargetLines(screen, view, *target);
+  const RecordChanges changes = changesOf(view, targetChanges, recordNumber - 1u);
+  writeNewRecordMark(screen, changes);
+  writeRecordName(screen, trimName(fieldText(target->name)), hasChanged(changes, "name"));
+  writeTargetLines(screen, view, *target, changes);
 
   moveCursor(screen, 1, 7);
   if (!view.settings.useXyplan || keyWaiting()) return;
   const BoundedText location = locationText(view.reference, target->x, target->y);
   writeText(screen, "Location: ");
-  writeText(screen, location);
+  writeMarked(screen, hasChanged(changes, "location"), [&] { writeText(screen, location); });
   writeLine(screen);
 }
 

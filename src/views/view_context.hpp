@@ -1,10 +1,12 @@
-// What every view is given: the loaded turn, read only, and the screen it draws
-// on. A view has no keyboard; the browse loop alone reads keys.
+// What every view is given: the loaded turn, read only, the older turn's changes
+// when one is given, and the screen it draws on. A view has no keyboard; the browse loop alone
+// reads keys.
 #pragma once
 
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
 #include "data/startup_settings.hpp"
+#include "rules/turn_changes.hpp"
 #include "screen/text_screen.hpp"
 
 namespace quellmar {
@@ -14,6 +16,14 @@ struct ViewContext {
   const ReferenceData& reference;
   const StartupSettings& settings;
   TextScreen& screen;
+  // The older turn given with --since, matched record by record; null without it.
+  const TurnChanges* changes = nullptr;
 };
+
+// What the pages ask of each value they draw: the reference files and whether a
+// star chart is loaded.
+inline ComputeContext computeContext(const ViewContext& view) {
+  return {view.reference, view.settings.useXyplan, nullptr};
+}
 
 }  // namespace quellmar

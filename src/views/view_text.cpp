@@ -38,18 +38,27 @@ BoundedText torpedoName(const ReferenceData& ref, std::uint32_t torpedoType) {
   return nameOf(findTorpedo(ref, torpedoType), torpedoType);
 }
 
-void writeRecordName(TextScreen& screen, std::string_view name) {
-  putText(screen, name, 35, 7, colour::green, colour::black);
+void writeRecordName(TextScreen& screen, std::string_view name, bool marked) {
+  putText(screen, name, 35, 7, marked ? colour::yellow : colour::green, colour::black);
 }
 
 void clearRecordName(TextScreen& screen) {
   putText(screen, std::string(20, ' '), 35, 7, colour::green, colour::black);
 }
 
-void writePointValues(TextScreen& screen, std::int64_t score, std::int64_t used) {
-  putText(screen, BoundedText("ptScore: ") + numberText(score), 45, 25, colour::white,
-          colour::green);
-  putText(screen, BoundedText("used: ") + numberText(used), 65, 25, colour::white, colour::green);
+void writePointValues(TextScreen& screen, std::int64_t score, std::int64_t used, bool scoreMarked,
+                      bool usedMarked) {
+  const auto put = [&](std::string_view label, std::int64_t value, int column, bool marked) {
+    putText(screen, label, column, 25, colour::white, colour::green);
+    putText(screen, numberText(value), column + static_cast<int>(label.size()), 25,
+            marked ? colour::yellow : colour::white, marked ? colour::black : colour::green);
+  };
+  put("ptScore: ", score, 45, scoreMarked);
+  put("used: ", used, 65, usedMarked);
+}
+
+void writeNewRecordMark(TextScreen& screen, const RecordChanges& changes) {
+  if (changes.isNew) putText(screen, "new", 38, 25, colour::yellow, colour::black);
 }
 
 void clearPointValues(TextScreen& screen) {

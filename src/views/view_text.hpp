@@ -9,6 +9,7 @@
 #include "rules/bounded_text.hpp"
 #include "screen/colours.hpp"
 #include "screen/text_screen.hpp"
+#include "views/view_context.hpp"
 
 namespace quellmar {
 
@@ -27,14 +28,41 @@ BoundedText engineName(const ReferenceData& ref, std::uint32_t engineType);
 BoundedText beamName(const ReferenceData& ref, std::uint32_t beamType);
 BoundedText torpedoName(const ReferenceData& ref, std::uint32_t torpedoType);
 
-// At screen column 35, row 7, green on black.
-void writeRecordName(TextScreen& screen, std::string_view name);
+// What a value that differs from the older turn's is drawn in instead of the page's
+// usual colours (a warning colour is kept).
+inline constexpr std::uint8_t markedColours = attributeOf(colour::yellow, colour::black);
+
+// Writes what `write` writes in the marked colours when `marked`, in the current
+// colours otherwise; the current colours are the same afterwards.
+template <typename Write>
+void writeMarked(TextScreen& screen, bool marked, Write write) {
+  const std::uint8_t colours = screen.colours;
+  if (marked) screen.colours = markedColours;
+  write();
+  screen.colours = colours;
+}
+
+// The changes of the record on show, or none without an older turn.
+template <typename Ask>
+RecordChanges changesOf(const ViewContext& view, Ask ask, std::size_t position) {
+  if (view.changes == nullptr) return {};
+  return ask(*view.changes, view.result, computeContext(view), position);
+}
+
+// At screen column 35, row 7, green on black (marked: yellow on black).
+void writeRecordName(TextScreen& screen, std::string_view name, bool marked = false);
 // Blanks the name box, for a page that shows no record.
 void clearRecordName(TextScreen& screen);
 
 // "ptScore: " and the score at screen column 45, "used: " and the used points at
 // column 65, both on row 25, white on green.
-void writePointValues(TextScreen& screen, std::int64_t score, std::int64_t used);
+// "new" on the status row at column 38, in the marked colours, for a record the
+// older turn lacks; nothing otherwise (the browse loop blanks the row each pass).
+void writeNewRecordMark(TextScreen& screen, const RecordChanges& changes);
+
+// Each number marked when it changed.
+void writePointValues(TextScreen& screen, std::int64_t score, std::int64_t used,
+                      bool scoreMarked = false, bool usedMarked = false);
 // Blanks row 25 from column 45 to its end: a value of eight digits or more runs
 // past column 77, and its tail must not stay under the next record.
 void clearPointValues(TextScreen& screen);

@@ -38,7 +38,9 @@ TEST(StartupBinary, BannerAndUsageOnOutputErrorsOnErrorOutput) {
   testing::GameDirectory dir;
   ProgramRun run = runProgram(dir, "-?");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out.rfind("\nQuellmar 1.02\n\nUsage: quellmar <rst-file>", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("\nQuellmar 1.02\n\nUsage: quellmar [--since <old-rst>] <rst-file>", 0),
+            0u)
+      << run.out;
   EXPECT_EQ(run.err, "");
 
   run = runProgram(dir, "");

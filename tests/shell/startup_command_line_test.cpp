@@ -12,7 +12,7 @@ namespace {
 
 const std::string banner = "\nQuellmar 1.02\n\n";
 const std::string usage =
-    "Usage: quellmar <rst-file> [<xyplan.dat>|ignore]\n"
+    "Usage: quellmar [--since <old-rst>] <rst-file> [<xyplan.dat>|ignore]\n"
     "   or: quellmar -?\n"
     "\n"
     "Parameters:\n"
@@ -20,6 +20,9 @@ const std::string usage =
     "    <xyplan.dat> name and path of xyplan.dat, if using an\n"
     "                 alternative starchart\n"
     "    ignore       do not use xyplan.dat file\n"
+    "    --since <old-rst>\n"
+    "                 an earlier turn of the same player: what changed\n"
+    "                 since it is marked (also --since=<old-rst>)\n"
     "\n";
 
 struct CommandLineCase {

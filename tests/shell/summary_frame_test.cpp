@@ -128,3 +128,39 @@ TEST_F(FrameTest, TurnFieldAndUnknownPlayer) {
 
 }  // namespace
 }  // namespace quellmar
+
+namespace quellmar {
+namespace {
+
+// With an older turn the player line ends with "since turn N"; a race name too long
+// for the row is cut, never the turn numbers, and the menu stays on its rows.
+TEST_F(FrameTest, PlayerLineSinceTheOlderTurn) {
+  const struct {
+    std::string race;
+    std::uint16_t turn, oldTurn;
+    std::string line;
+  } cases[] = {
+      {"Ossic Union", 7, 6,
+       "  Player: Ossic Union  Turn:  7  Timestamp: 12-24-2026 13:45:07  since turn 6"},
+      {"The Long Ossic Union", 7, 5,
+       "  Player: The Long Ossi  Turn:  7  Timestamp: 12-24-2026 13:45:07  since turn 5"},
+      {"The Long Ossic Union", 65535, 65534,
+       "  Player: The Lo  Turn: 65535  Timestamp: 12-24-2026 13:45:07  since turn 65534"},
+  };
+  for (const auto& c : cases) {
+    setRaceName(*fixture.reference, 4, c.race);
+    fixture.result->turnInfo.turn = c.turn;
+    auto old = std::make_unique<ResultData>(*fixture.result);
+    old->turnInfo.turn = c.oldTurn;
+    const TurnChanges changes = matchTurns(*old, *fixture.result);
+    ViewContext view = fixture.context();
+    view.changes = &changes;
+    drawSummaryFrame(view);
+    EXPECT_EQ(screenRow(screen, 3), padded(c.line));
+    EXPECT_LT(c.line.size(), 80u);
+    EXPECT_EQ(screenText(screen, 1, 5, 11), "  500 Ships");
+  }
+}
+
+}  // namespace
+}  // namespace quellmar

@@ -1,0 +1,109 @@
+#include "rules/needs_a_look.hpp"
+
+#include <algorithm>
+
+#include "data/reference_lookup.hpp"
+#include "rules/location_text.hpp"
+#include "rules/planet_formulas.hpp"
+
+namespace quellmar {
+
+bool overMaximum(std::uint16_t count, std::uint16_t maximum) {
+  return count > maximum;
+}
+
+bool anyStructureOverMaximum(const PlanetRecord& planet) {
+  return overMaximum(planet.mines, maxMines(planet.colonists)) ||
+         overMaximum(planet.factories, maxFactories(planet.colonists)) ||
+         overMaximum(planet.defense, maxDefense(planet.colonists));
+}
+
+bool unhappy(std::int16_t happiness) {
+  return happiness < 70;
+}
+
+bool shrinks(char trend) {
+  return trend == '-';
+}
+
+bool damaged(std::uint16_t damage) {
+  return damage > 0;
+}
+
+bool idle(const ShipRecord& ship) {
+  return ship.warp == 0 && ship.destinationDx == 0 && ship.destinationDy == 0;
+}
+
+bool inReach(double distance, std::uint16_t warp) {
+  return distance <= static_cast<double>(std::uint32_t{warp} * warp);
+}
+
+namespace {
+
+// As the Planets page shows them: colonists of an owned planet, natives where
+// there are any.
+void lookAtPlanet(std::vector<LookItem>& items, const PlanetRecord& planet,
+                  std::uint32_t position) {
+  const auto add = [&](LookReason reason) { items.push_back({reason, position}); };
+  const std::int16_t temperature = signedWord(planet.temperature);
+  if (anyStructureOverMaximum(planet)) add(LookReason::structureOverMaximum);
+  if (planet.owner != 0) {
+    const std::int16_t happiness = signedWord(planet.colonistHappiness);
+    if (unhappy(happiness)) add(LookReason::colonistsUnhappy);
+    if (shrinks(colonistTrend(temperature, signedWord(planet.colonistTax), happiness)))
+      add(LookReason::colonistsShrink);
+  }
+  if (planet.nativeRace != 0) {
+    const std::int16_t happiness = signedWord(planet.nativeHappiness);
+    if (unhappy(happiness)) add(LookReason::nativesUnhappy);
+    if (shrinks(nativeTrend(temperature, signedWord(planet.nativeTax), happiness)))
+      add(LookReason::nativesShrink);
+  }
+}
+
+// The nearest own planet the target reaches, if any; a planet the star chart has
+// no place for is never reached.
+void lookAtTarget(std::vector<LookItem>& items, const ResultData& result,
+                  const ReferenceData& reference, const TargetRecord& target,
+                  std::uint32_t position) {
+  std::optional<LookItem> nearest;
+  const std::uint16_t player = result.turnInfo.player;
+  for (std::size_t p = 0; p < result.planetCount && p < planetCapacity; ++p) {
+    const PlanetRecord& planet = result.planetRecords[p];
+    if (planet.owner != player) continue;
+    const StarChartEntry* place = findStarChartEntry(reference, planet.planetId);
+    if (place == nullptr) continue;
+    const double distance =
+        chartDistance(std::int32_t{place->x} - target.x, std::int32_t{place->y} - target.y);
+    if (!inReach(distance, target.warp)) continue;
+    if (!nearest || distance < nearest->distance)
+      nearest = LookItem{LookReason::targetInReach, position, planet.planetId, distance};
+  }
+  if (nearest) items.push_back(*nearest);
+}
+
+}  // namespace
+
+std::vector<LookItem> needsALook(const ResultData& result, const ReferenceData& reference) {
+  std::vector<LookItem> items;
+  const std::uint16_t player = result.turnInfo.player;
+  for (std::uint32_t p = 0; p < result.planetCount && p < planetCapacity; ++p) {
+    if (result.planetRecords[p].owner == player) lookAtPlanet(items, result.planetRecords[p], p);
+  }
+  for (std::uint32_t s = 0; s < result.shipCount && s < shipCapacity; ++s) {
+    const ShipRecord& ship = result.shipRecords[s];
+    if (ship.owner != player) continue;
+    if (damaged(ship.damage)) items.push_back({LookReason::shipDamaged, s});
+    if (idle(ship)) items.push_back({LookReason::shipIdle, s});
+  }
+  for (std::uint32_t b = 0; b < result.starbaseCount && b < starbaseCapacity; ++b) {
+    const StarbaseRecord& base = result.starbaseRecords[b];
+    if (base.owner == player && damaged(base.damage))
+      items.push_back({LookReason::starbaseDamaged, b});
+  }
+  for (std::uint32_t t = 0; t < result.targetCount && t < targetCapacity; ++t)
+    lookAtTarget(items, result, reference, result.targetRecords[t], t);
+  return items;
+}
+
+}  // namespace quellmar

@@ -1,0 +1,53 @@
+// What needs a look in a turn, judged from the turn alone: each rule a pure
+// function over the values the pages compute (the maxima, the happiness, the
+// trend, damage, the course), and the list of the player's records that meet one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "data/reference_data.hpp"
+#include "data/result_data.hpp"
+
+namespace quellmar {
+
+// A structure above the maximum its colonists support (drawn light red).
+bool overMaximum(std::uint16_t count, std::uint16_t maximum);
+bool anyStructureOverMaximum(const PlanetRecord& planet);
+// At the unhappy end of the happiness names: "unhappy" and below (under 70).
+bool unhappy(std::int16_t happiness);
+// The trend of colonists or natives says they shrink.
+bool shrinks(char trend);
+// Damage above 0, of a ship or a base.
+bool damaged(std::uint16_t damage);
+// At warp 0 with its destination where it is: the ship has no orders to move.
+bool idle(const ShipRecord& ship);
+// Whether a ship at warp `warp` reaches a point `distance` light years away next
+// turn: at most warp squared.
+bool inReach(double distance, std::uint16_t warp);
+
+enum class LookReason : std::uint8_t {
+  structureOverMaximum,
+  colonistsUnhappy,
+  nativesUnhappy,
+  colonistsShrink,
+  nativesShrink,
+  shipDamaged,
+  shipIdle,
+  starbaseDamaged,
+  targetInReach,
+};
+
+struct LookItem {
+  LookReason reason;
+  std::uint32_t position;      // the record's position (from 0) in its section
+  std::uint32_t planetId = 0;  // a target in reach: the nearest own planet it reaches
+  double distance = 0;         // and how far it is
+};
+
+// Every own planet, ship and base, and every target, that meets a rule: planets
+// first, then ships, starbases and targets, each in file order and by reason.
+std::vector<LookItem> needsALook(const ResultData& result, const ReferenceData& reference);
+
+}  // namespace quellmar
