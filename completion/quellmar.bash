@@ -1,6 +1,7 @@
 # Bash completion for quellmar, quellmar-export and quellmar-diff.
 #   quellmar [--since <old-rst>] <rst-file> [<xyplan.dat>|ignore]
 #   quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION [--csv-raw]]
+#   quellmar-export --sqlite DATABASE <rst-file> [<xyplan.dat>|ignore]
 #   quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]
 # All also take -?, --help or -h alone for their usage text, --version alone for
 # their version. A turn file is completed from the .rst files (in any case) and
@@ -95,10 +96,14 @@ _quellmar_export() {
     _quellmar_words "$cur" ships planets starbases targets messages combat scores
     return 0
   fi
+  if [[ $previous == --sqlite ]]; then
+    _quellmar_files "$cur"
+    return 0
+  fi
 
-  # Count the file arguments before the cursor; --csv, its section and --csv-raw
-  # are none.
-  local index positional=0 csv=0 raw=0
+  # Count the file arguments before the cursor; --csv, its section, --csv-raw,
+  # --sqlite and its database are none.
+  local index positional=0 csv=0 raw=0 sqlite=0
   for ((index = 1; index < COMP_CWORD; index++)); do
     _quellmar_is_request "${COMP_WORDS[index]}" && return 0
     case ${COMP_WORDS[index]} in
@@ -107,12 +112,16 @@ _quellmar_export() {
         index=$((index + 1))
         ;;
       --csv-raw) raw=1 ;;
+      --sqlite)
+        sqlite=1
+        index=$((index + 1))
+        ;;
       *) positional=$((positional + 1)) ;;
     esac
   done
 
   if [[ $cur == -* ]]; then
-    ((csv)) || _quellmar_words "$cur" --csv
+    ((csv || sqlite)) || _quellmar_words "$cur" --csv --sqlite
     ((csv && !raw)) && _quellmar_words "$cur" --csv-raw
     ((COMP_CWORD == 1)) && _quellmar_words "$cur" "${_quellmar_requests[@]}"
     return 0
@@ -123,7 +132,7 @@ _quellmar_export() {
       _quellmar_words "$cur" ignore
       _quellmar_files "$cur"
       ;;
-    *) ((csv)) || _quellmar_words "$cur" --csv ;;
+    *) ((csv || sqlite)) || _quellmar_words "$cur" --csv --sqlite ;;
   esac
   return 0
 }

@@ -196,10 +196,20 @@ Fields scoreRowFields() {
 
 std::vector<ReferencePart> fieldReference() {
   return {
-      {"The turn", {""}, turnFields()},
-      {"Ships", {"ships[]"}, shipFields()},
-      {"Planets", {"planets[]"}, planetFields()},
-      {"Starbases", {"starbases[]"}, starbaseFields()},
+      {"The turn",
+       {""},
+       turnFields(),
+       "turns",
+       "beside file, the turn file as named on the command line, and added, when it was added, "
+       "in UTC as YYYY-MM-DD HH:MM:SS; each section has a table of its own"},
+      {"Ships", {"ships[]"}, shipFields(), "ships"},
+      {"Planets", {"planets[]"}, planetFields(), "planets"},
+      {"Starbases",
+       {"starbases[]"},
+       starbaseFields(),
+       "starbases",
+       "without storage, whose counts are engineStorage, hullStorage, beamStorage and "
+       "torpedoStorage"},
       {"Starbase storage",
        {"starbases[].storage"},
        {
@@ -226,17 +236,23 @@ std::vector<ReferencePart> fieldReference() {
            {"count", "", "parts stored"},
            {"name", "", "name of that type"},
        }},
-      {"Targets", {"targets[]"}, targetFields()},
-      {"Messages", {"messages[]"}, messageFields()},
-      {"Combat recordings", {"combat[]"}, combatFields()},
-      {"Sides of a combat recording", {"combat[].sides[]"}, combatSideFields()},
+      {"Targets", {"targets[]"}, targetFields(), "targets"},
+      {"Messages", {"messages[]"}, messageFields(), "messages", "the lines joined by line feeds"},
+      {"Combat recordings", {"combat[]"}, combatFields(), "combat"},
+      {"Sides of a combat recording",
+       {"combat[].sides[]"},
+       combatSideFields(),
+       "combat",
+       "as the columns of the combat CSV section: side1Name, side1Owner and so on, for name, "
+       "owner, ownerAdjective, kind, beamCount, beamName, fighterBays, fighters, launcherCount, "
+       "torpedoName and torpedoes"},
       {"Scores",
        {"scores"},
        {
            {"races", "", "one row per race 1 to 11"},
            {"ptScores", "", "the player's own point totals"},
        }},
-      {"Score rows", {"scores.races[]"}, scoreRowFields()},
+      {"Score rows", {"scores.races[]"}, scoreRowFields(), "scores"},
       {"Point totals",
        {"scores.ptScores"},
        {

@@ -23,6 +23,10 @@ struct ReferencePart {
   // "ships[]", "starbases[].storage.hulls[]"; "" is the document itself.
   std::vector<std::string_view> paths;
   std::vector<ReferenceField> fields;
+  // The history database's table that holds these keys as columns, or none; and
+  // what it holds beside them or otherwise.
+  std::string_view table = {};
+  std::string_view tableNote = {};
 };
 
 std::vector<ReferencePart> fieldReference();

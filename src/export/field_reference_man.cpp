@@ -34,7 +34,21 @@ void writeFieldReferenceMan(std::ostream& out) {
          "A unit in parentheses follows the key where the value has one:\n"
          "kt (kilotons), MC (money), ly (light years), clans (100 colonists\n"
          "each), % (percent), points (the game's point values).\n"
-         "The planet page shows colonists and natives times 100, as people.\n";
+         "The planet page shows colonists and natives times 100, as people.\n"
+         ".PP\n"
+         "With\n"
+         ".B \\-\\-sqlite\n"
+         "the keys of each kind of record are the columns of the table named under\n"
+         "its heading: one row a record, after\n"
+         ".BR player ,\n"
+         ".B turn\n"
+         "and the record's\n"
+         ".B number\n"
+         "(from 1; a score row has its\n"
+         ".BR race ),\n"
+         "with the keys that are flat: numbers and flags (1 for true, 0 for false) as\n"
+         "INTEGER, texts as TEXT, a list of numbers as its JSON text.\n"
+         "Objects under a heading that names no table are not stored there.\n";
   for (const ReferencePart& part : fieldReference()) {
     out << ".SS \"" << roff(part.title) << "\"\n";
     out << "In";
@@ -45,6 +59,10 @@ void writeFieldReferenceMan(std::ostream& out) {
                                            : ", ")
           << (part.paths[i].empty() ? "" : "\\fB") << roff(path)
           << (part.paths[i].empty() ? "" : "\\fP");
+    }
+    if (!part.table.empty()) {
+      out << " (with \\fB\\-\\-sqlite\\fP, table \\fB" << roff(part.table) << "\\fP"
+          << (part.tableNote.empty() ? "" : ", ") << roff(part.tableNote) << ')';
     }
     out << ":\n";
     for (const ReferenceField& field : part.fields) {

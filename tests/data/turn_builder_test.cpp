@@ -2,9 +2,13 @@
 // counted sections, texts wherever asked. Loader tests rely on this.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "data/byte_reader.hpp"
+#include "turn_builder/demo_game.hpp"
 #include "turn_builder/reference_files.hpp"
 #include "turn_builder/result_file.hpp"
+#include "turn_builder/turn_pair.hpp"
 
 namespace quellmar::builder {
 namespace {
@@ -63,6 +67,35 @@ TEST(TurnBuilder, ReferenceFilesHaveTheirBlockSizes) {
   for (const auto& [name, size] : sizes) EXPECT_EQ(files.at(name).size(), size) << name;
   EXPECT_EQ(files.at("RACE.NM")[670], 'L');
   EXPECT_EQ(readU16le(files.at("TRUEHULL.DAT"), 40 + 38), 0x0203);
+}
+
+}  // namespace
+}  // namespace quellmar::builder
+
+namespace quellmar::builder {
+namespace {
+
+// The demo's later turns: a day later each, every ship at most warp squared light
+// years nearer its destination and stopping there, own colonists growing.
+TEST(TurnBuilder, FollowingDemoTurnsMoveShipsTowardTheirDestinations) {
+  const DemoGame demo = makeDemoGame();
+  const auto before = makeNextDemoTurn(*demo.result);
+  const auto after = makeFollowingDemoTurn(*before);
+  EXPECT_EQ(after->turnInfo.turn, before->turnInfo.turn + 1);
+  EXPECT_EQ(std::string(after->turnInfo.timestamp.data(), 10), "11-24-3017");
+  ASSERT_EQ(after->shipCount, before->shipCount);
+  for (std::size_t n = 0; n < before->shipCount; ++n) {
+    const ShipRecord& from = before->shipRecords[n];
+    const ShipRecord& to = after->shipRecords[n];
+    const std::int32_t targetX = from.x + from.destinationDx, targetY = from.y + from.destinationDy;
+    EXPECT_EQ(to.x + to.destinationDx, targetX) << from.id;  // the same destination
+    EXPECT_EQ(to.y + to.destinationDy, targetY) << from.id;
+    const double step = std::hypot(to.x - from.x, to.y - from.y);
+    EXPECT_LE(step, from.warp * from.warp + 1.0) << from.id;
+    const double left = std::hypot(to.destinationDx, to.destinationDy);
+    EXPECT_LE(left, std::hypot(from.destinationDx, from.destinationDy)) << from.id;
+  }
+  EXPECT_GT(after->planetRecords[0].colonists, before->planetRecords[0].colonists);
 }
 
 }  // namespace

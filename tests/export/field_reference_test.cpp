@@ -11,6 +11,7 @@
 #include <string>
 
 #include "export/field_reference.hpp"
+#include "export/history_tables.hpp"
 #include "export_testing.hpp"
 #include "turn_builder/demo_game.hpp"
 
@@ -65,6 +66,35 @@ TEST(FieldReference, DescribesEveryKeyTheExportWritesAndNoOther) {
   for (const auto& [path, keys] : described) {
     for (const std::string& key : keys)
       EXPECT_TRUE(written[path].count(key)) << path << ": " << key << " is never written";
+  }
+}
+
+// Each column of the history database stands under the heading that names its
+// table: a key of that heading, the row's key, or what the table's note names.
+TEST(FieldReference, NamesTheTableOfEveryColumnOfTheHistoryDatabase) {
+  std::map<std::string, std::set<std::string>> described;  // table to its keys
+  for (const ReferencePart& part : fieldReference()) {
+    if (part.table.empty()) continue;
+    auto& keys = described[std::string(part.table)];
+    keys.insert({"player", "turn", "number"});
+    for (const ReferenceField& field : part.fields) {
+      keys.insert(std::string(field.name));
+      if (part.paths.front() == "combat[].sides[]") {
+        std::string column(field.name);
+        column[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(column[0])));
+        keys.insert({"side1" + column, "side2" + column});
+      }
+    }
+    for (std::string_view word : {"file", "added"}) {
+      if (part.tableNote.find(std::string(word) + ",") != std::string_view::npos)
+        keys.insert(std::string(word));
+    }
+  }
+  for (const HistoryTable& table : historyTables()) {
+    const auto keys = described.find(std::string(table.name));
+    ASSERT_NE(keys, described.end()) << table.name << " is named by no heading";
+    for (const RowColumn& column : table.columns)
+      EXPECT_TRUE(keys->second.count(column.name)) << table.name << "." << column.name;
   }
 }
 

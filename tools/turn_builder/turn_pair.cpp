@@ -1,5 +1,6 @@
 #include "turn_builder/turn_pair.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "turn_builder/demo_parts.hpp"
@@ -88,6 +89,45 @@ std::unique_ptr<ResultData> makeNextDemoTurn(const ResultData& demo) {
 
   r.turnInfo.scores[3].planets = 9;
   r.turnInfo.scores[2].bases = 3;
+  return next;
+}
+
+std::unique_ptr<ResultData> makeFollowingDemoTurn(const ResultData& previous) {
+  auto next = std::make_unique<ResultData>(previous);
+  ResultData& r = *next;
+  r.turnInfo.turn = word(previous.turnInfo.turn + 1);
+  // A day later, at the same hour: the date's day is characters 3 and 4.
+  const int day = (r.turnInfo.timestamp[3] - '0') * 10 + (r.turnInfo.timestamp[4] - '0') + 1;
+  r.turnInfo.timestamp[3] = static_cast<char>('0' + day / 10 % 10);
+  r.turnInfo.timestamp[4] = static_cast<char>('0' + day % 10);
+  for (std::size_t n = 0; n < r.shipCount; ++n) {
+    ShipRecord& ship = r.shipRecords[n];
+    const double dx = ship.destinationDx, dy = ship.destinationDy;
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    const double reach = static_cast<double>(ship.warp) * ship.warp;
+    const double share = distance <= reach || distance == 0 ? 1.0 : reach / distance;
+    const auto stepX = static_cast<std::int16_t>(std::lround(dx * share));
+    const auto stepY = static_cast<std::int16_t>(std::lround(dy * share));
+    ship.x = word(ship.x + stepX);
+    ship.y = word(ship.y + stepY);
+    ship.destinationDx = static_cast<std::int16_t>(ship.destinationDx - stepX);
+    ship.destinationDy = static_cast<std::int16_t>(ship.destinationDy - stepY);
+  }
+  for (std::size_t n = 0; n < r.planetCount; ++n) {
+    PlanetRecord& planet = r.planetRecords[n];
+    if (planet.owner != r.turnInfo.player) continue;
+    planet.colonists += planet.colonists / 25;
+    planet.money += 150;
+  }
+  for (std::size_t n = 0; n < r.targetCount; ++n)
+    r.targetRecords[n].x = word(r.targetRecords[n].x - 6);
+  for (std::size_t race = 1; race <= r.turnInfo.scores.size(); ++race) {
+    ScoreEntry& score = r.turnInfo.scores[race - 1];
+    score.planets = word(score.planets + (race == r.turnInfo.player ? 1 : race % 3));
+  }
+  setMessages(r, {"Host: turn " + std::to_string(r.turnInfo.turn) + " processed.\n"});
+  for (auto& combat : r.combatRecords) combat = CombatRecord{};
+  r.combatCount = 0;
   return next;
 }
 

@@ -19,6 +19,13 @@ namespace quellmar::builder {
 //     of them new; scores: race 4 has 9 planets (was 8), race 3 has 3 bases (was 2).
 std::unique_ptr<ResultData> makeNextDemoTurn(const ResultData& demo);
 
+// The demo game's turn after `previous` (its turn 38 or a later one), for a history
+// of several turns: each ship moves toward its destination by at most warp squared
+// light years a turn and stops there; own planets' colonists grow by 4 % and their
+// money by 150 MC; each race's planets grow by its number modulo 3 (race 4, the
+// player, by one), and the targets in sight drift 6 light years west.
+std::unique_ptr<ResultData> makeFollowingDemoTurn(const ResultData& previous);
+
 // Every ship, planet, starbase and target of `full` changed in a field; ships and
 // targets also moved. Messages and combat records new, every score row changed.
 std::unique_ptr<ResultData> makeFullNextTurn(const ResultData& full);
