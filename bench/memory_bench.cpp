@@ -2,8 +2,10 @@
 // beside a bare curses program that shows one page (bare_curses_page), both in an
 // 80 x 25 pseudo-terminal once the first page is shown. Where the viewer holds
 // more is split by mapping: the C++ runtime's libraries, the data on the heap and
-// in anonymous memory, the program's own file, and the rest.
+// in anonymous memory, the program's own file, and the rest. Then the viewer's
+// peak on the star chart of the largest terminal it takes.
 #include <benchmark/benchmark.h>
+#include <sys/ioctl.h>
 
 #include <fstream>
 #include <map>
@@ -90,5 +92,25 @@ void BM_PeakResidentFullTurn(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PeakResidentFullTurn)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The star chart on a terminal that reports 65535 x 65535 cells: the viewer counts
+// it as 1000 x 1000, so this is the most it can hold whatever size it is told.
+void BM_PeakResidentLargestTerminal(benchmark::State& state) {
+  const std::string directory = bench::writtenDirectory(builder::makeFullGame());
+  for (auto _ : state) {
+    bench::PtyProgram started = bench::startInPty(QUELLMAR_BINARY, directory);
+    bench::readUntilQuiet(started.fd);
+    [[maybe_unused]] auto written = write(started.fd, "C", 1);
+    bench::readUntilQuiet(started.fd);
+    winsize size{};
+    size.ws_col = 65535;
+    size.ws_row = 65535;
+    ioctl(started.fd, TIOCSWINSZ, &size);
+    bench::readUntilQuiet(started.fd);
+    state.counters["viewer_peak_kib"] = residentOf(started.pid, "quellmar").peakKib;
+    bench::stopInPty(started);
+  }
+}
+BENCHMARK(BM_PeakResidentLargestTerminal)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Running a program in an 80 x 25 pseudo-terminal (TERM=xterm-256color, a UTF-8
-// locale) for the benchmarks that measure the real binary: what it writes, and
-// what it keeps resident.
+// Running a program in a pseudo-terminal (80 x 25 unless asked otherwise,
+// TERM=xterm-256color, a UTF-8 locale) for the benchmarks that measure the real
+// binary: what it writes, the processor time it takes and what it keeps resident.
 #pragma once
 
 #include <poll.h>
@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -57,13 +58,14 @@ inline std::size_t readUntilQuiet(int fd) {
   return total;
 }
 
-// `program` with `argument` (none when empty), run in `directory`.
+// `program` with `argument` (none when empty), run in `directory`, on a terminal
+// of `columns` x `rows`.
 inline PtyProgram startInPty(const char* program, const std::string& directory,
-                             const char* argument = "turn1.rst") {
+                             const char* argument = "turn1.rst", int columns = 80, int rows = 25) {
   PtyProgram started;
   winsize size{};
-  size.ws_col = 80;
-  size.ws_row = 25;
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
   started.pid = forkpty(&started.fd, nullptr, nullptr, &size);
   if (started.pid == 0) {
     setenv("TERM", "xterm-256color", 1);
@@ -73,6 +75,15 @@ inline PtyProgram startInPty(const char* program, const std::string& directory,
     _exit(127);
   }
   return started;
+}
+
+// The processor time the program has used so far, in milliseconds (the
+// scheduler's own count, finer than the clock ticks of /proc/<pid>/stat).
+inline double cpuMilliseconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/schedstat");
+  double nanoseconds = 0;
+  stat >> nanoseconds;
+  return nanoseconds / 1e6;
 }
 
 // Esc, then whatever it takes to end it.

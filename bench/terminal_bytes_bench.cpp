@@ -1,8 +1,10 @@
 // Bytes the real binary writes to a terminal: the first full paint, and what one
 // Right key and one Down key cost on the demo game, one Right key in Ships on a
 // turn filled to every capacity and one cursor move on the star chart, each of
-// the last two beside the cells that key changes in the page model. The binary runs in a
-// pseudo-terminal of 80 x 25; a key's bytes are counted until the output goes quiet.
+// the last two beside the cells that key changes in the page model, and the chart's
+// move again on a terminal of 500 x 200. The binary runs in a pseudo-terminal of
+// 80 x 25 unless said otherwise; a key's bytes (and the processor time the program
+// takes for them) are counted until the output goes quiet.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -36,8 +38,10 @@ std::string fullDirectory() {
 // Each iteration presses the key once; `keys` is the key as xterm sends it in
 // keypad mode.
 void measureKey(benchmark::State& state, std::string_view keys,
-                const std::string& directory = demoDirectory(), std::string_view first = {}) {
-  bench::PtyProgram browser = bench::startInPty(QUELLMAR_BINARY, directory);
+                const std::string& directory = demoDirectory(), std::string_view first = {},
+                GridSize terminal = GridSize{}) {
+  bench::PtyProgram browser =
+      bench::startInPty(QUELLMAR_BINARY, directory, "turn1.rst", terminal.width, terminal.height);
   std::size_t firstPaint = readUntilQuiet(browser.fd);
   if (!first.empty()) {
     [[maybe_unused]] auto written = write(browser.fd, first.data(), first.size());
@@ -45,13 +49,16 @@ void measureKey(benchmark::State& state, std::string_view keys,
   }
   std::size_t bytes = 0;
   std::size_t presses = 0;
+  const double cpuBefore = bench::cpuMilliseconds(browser.pid);
   for (auto _ : state) {
     [[maybe_unused]] auto written = write(browser.fd, keys.data(), keys.size());
     bytes += readUntilQuiet(browser.fd);
     ++presses;
   }
+  const double cpu = bench::cpuMilliseconds(browser.pid) - cpuBefore;
   bench::stopInPty(browser);
   state.counters["bytes_per_key"] = presses == 0 ? 0.0 : static_cast<double>(bytes) / presses;
+  state.counters["program_cpu_ms_per_key"] = presses == 0 ? 0.0 : cpu / presses;
   state.counters["full_paint_bytes"] = static_cast<double>(firstPaint);
 }
 
@@ -128,5 +135,12 @@ void BM_TerminalBytesChartMove(benchmark::State& state) {
   state.counters["bytes_per_changed_cell"] = state.counters["bytes_per_key"] / cells;
 }
 BENCHMARK(BM_TerminalBytesChartMove)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The same cursor move on a chart of 500 x 200: only the cells that changed go to
+// curses, so the move costs what they cost, not what the whole terminal holds.
+void BM_TerminalChartMoveLarge(benchmark::State& state) {
+  measureKey(state, "\x1bOC", demoDirectory(), "C", GridSize{500, 200});
+}
+BENCHMARK(BM_TerminalChartMoveLarge)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
