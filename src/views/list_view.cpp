@@ -110,6 +110,7 @@ ListState openList(int section, ListTable table, std::uint16_t record) {
   ListState state;
   state.section = section;
   state.table = std::move(table);
+  state.widths = columnWidths(state.table);
   state.order = sortedRows(state.table.rows, 0, false);
   for (std::size_t i = 0; i < state.order.size(); ++i) {
     if (state.table.rows[state.order[i]].record == record) state.highlight = i;
@@ -135,7 +136,8 @@ void drawList(CellGrid& grid, const ListState& state, const std::string* prompt)
   const int width = grid.size.width;
   const int height = grid.size.height;
   if (width <= 0 || height <= 0) return;
-  const std::vector<std::size_t> widths = columnWidths(state.table);
+  const std::vector<std::size_t> widths =
+      state.widths.size() == state.table.columns.size() ? state.widths : columnWidths(state.table);
   const std::vector<std::size_t> shown = shownColumns(state, widths, width);
 
   fillRow(grid, 1, headerColours);

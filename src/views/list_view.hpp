@@ -21,7 +21,8 @@ inline constexpr std::size_t fixedColumns = 2;
 struct ListState {
   int section = 1;  // as the menu numbers it
   ListTable table;
-  std::vector<std::size_t> order;  // positions into table.rows, sorted, then filtered
+  std::vector<std::size_t> widths;  // of each column, worked out once when the list opens
+  std::vector<std::size_t> order;   // positions into table.rows, sorted, then filtered
   std::size_t sortColumn = 0;
   bool descending = false;
   std::string filter;             // code page bytes; empty: every row
