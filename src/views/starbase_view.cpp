@@ -52,7 +52,8 @@ void writeTechLevels(TextScreen& screen, const StarbaseRecord& base, const Recor
   };
   for (const auto& [label, level, field] : levels) {
     writeText(screen, label);
-    writeMarked(screen, hasChanged(changes, field), [&] { writeNumber(screen, level, 2); });
+    writeMarked(screen, hasChanged(changes, field),
+                [&, shown = level] { writeNumber(screen, shown, 2); });
     writeLine(screen);
   }
 }
