@@ -128,7 +128,9 @@ std::string createTableSql(const HistoryTable& table) {
 // they are added as columns, empty in the turns already there.
 void addMissingColumns(sqlite3* db, const HistoryTable& table) {
   Statement existing(db, "SELECT name FROM pragma_table_info(?1)");
-  existing.bind(1, std::string(table.name));
+  // A bound text is not copied: it must live until the statement is done.
+  const RowCell tableName = std::string(table.name);
+  existing.bind(1, tableName);
   std::unordered_set<std::string> names;
   while (existing.step()) names.insert(existing.text(0));
   for (const RowColumn& column : table.columns) {
