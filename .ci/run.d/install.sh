@@ -236,15 +236,18 @@ if ((!quick)); then
   deb=("$work"/package/quellmar_*.deb)
   [[ -f "${deb[0]}" ]] || fail "cpack made no package"
   if [[ -f "${deb[0]}" ]]; then
-    diff <({ expected_files && echo share/doc/quellmar/changelog.gz; } | sed 's|^|usr/|; s|\.1$|.1.gz|' | sort) \
+    diff <({ expected_files && echo share/doc/quellmar/changelog.gz && echo share/lintian/overrides/quellmar; } |
+      sed 's|^|usr/|; s|\.1$|.1.gz|' | sort) \
       <(dpkg-deb --contents "${deb[0]}" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort) ||
-      fail "the package holds other files than the programs, pages, completions, README and changelog"
+      fail "the package holds other files than the programs, pages, completions, README, changelog and lintian overrides"
     # Debian's own checks. The copyright file waits for the licence, which is not
-    # chosen yet; every other error or warning fails.
+    # chosen yet; every other error or warning fails, and so does a missing hardening
+    # flag, which lintian reports as a note only.
     if command -v lintian >/dev/null; then
-      lintian --fail-on none --tag-display-limit 0 "${deb[0]}" >"$work/lintian.txt" 2>&1 ||
+      lintian --fail-on none --display-info --tag-display-limit 0 "${deb[0]}" >"$work/lintian.txt" 2>&1 ||
         fail "lintian did not run: $(cat "$work/lintian.txt")"
-      complaints="$(grep -E '^[EW]: ' "$work/lintian.txt" | grep -vE '^E: [^ ]+: no-copyright-file$' || true)"
+      complaints="$(grep -E '^[EW]: |^I: [^ ]+: hardening-' "$work/lintian.txt" |
+        grep -vE '^E: [^ ]+: no-copyright-file$' || true)"
       [[ -z "$complaints" ]] || fail "lintian: $complaints"
       grep -E '^[IN]: ' "$work/lintian.txt" || true
     else

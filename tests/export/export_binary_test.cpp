@@ -385,7 +385,7 @@ TEST(ExportFailures, ReaderClosingEarlyEndsItQuietlyBySigpipe) {
     ::dup2(output[1], 1);
     ::close(output[0]);
     ::close(output[1]);
-    std::freopen(err.c_str(), "w", stderr);
+    if (std::freopen(err.c_str(), "w", stderr) == nullptr) ::_exit(126);
     ::execl(QUELLMAR_EXPORT_BINARY, QUELLMAR_EXPORT_BINARY, "full.rst",
             static_cast<char*>(nullptr));
     ::_exit(127);
