@@ -1,7 +1,9 @@
 // The whole star chart drawn into a 200 x 60 page model at the widest zoom step,
 // the cursor in the chart's middle: the demo game, and a turn filled to every
-// capacity (500 planets, ships and targets on the map). Beside them the floors
-// of copying a page model once: the frame's 80 x 25 and a 200 x 60 grid.
+// capacity (500 planets, ships and targets on the map). On the full turn, opened
+// on a target at warp 9 with the cursor on it, at the widest and the opening zoom step: without and
+// with its reach rings and every target's threat lines. Beside them the floors of copying a page
+// model once: the frame's 80 x 25 and a 200 x 60 grid.
 #include <benchmark/benchmark.h>
 
 #include "page_copy_floor.hpp"
@@ -15,12 +17,8 @@ using namespace quellmar;
 
 constexpr GridSize chartSize{200, 60};
 
-template <builder::DemoGame (*Make)()>
-void BM_WholeChart(benchmark::State& state) {
-  const builder::DemoGame game = Make();
-  StarChartState chart = openStarChart(*game.result, *game.reference, true, ChartOpening{});
-  chart.view.cursor = starChartMiddle(*game.reference, true);
-  chart.view.zoomStep = widestZoomStep;
+void drawEachIteration(benchmark::State& state, const StarChartState& chart,
+                       const builder::DemoGame& game) {
   CellGrid grid;
   resetGrid(grid, chartSize);
   ChartScratch scratch;
@@ -30,8 +28,36 @@ void BM_WholeChart(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
+
+template <builder::DemoGame (*Make)()>
+void BM_WholeChart(benchmark::State& state) {
+  const builder::DemoGame game = Make();
+  StarChartState chart = openStarChart(*game.result, *game.reference, true, ChartOpening{});
+  chart.view.cursor = starChartMiddle(*game.reference, true);
+  chart.view.zoomStep = widestZoomStep;
+  drawEachIteration(state, chart, game);
+}
 BENCHMARK(BM_WholeChart<builder::makeDemoGame>)->Name("chart_200x60_widest_demo");
 BENCHMARK(BM_WholeChart<builder::makeFullGame>)->Name("chart_200x60_widest_full_turn");
+
+// Arguments: the zoom step, and 1 to show the rings and the threats.
+void BM_FullTurnOverlays(benchmark::State& state) {
+  const builder::DemoGame game = builder::makeFullGame();
+  constexpr std::uint16_t targetAtWarp9 = 9;
+  StarChartState chart =
+      openStarChart(*game.result, *game.reference, true,
+                    ChartOpening{ChartOpenedFrom::targets, 1, 1, 1, targetAtWarp9});
+  chart.view.zoomStep = static_cast<int>(state.range(0));  // the cursor on the target
+  chart.ringsShown = chart.threatsShown = state.range(1) != 0;
+  drawEachIteration(state, chart, game);
+  state.counters["threats"] = static_cast<double>(chart.threats.size());
+}
+BENCHMARK(BM_FullTurnOverlays)
+    ->Name("chart_200x60_full_turn_zoom_overlays")
+    ->Args({widestZoomStep, 0})
+    ->Args({widestZoomStep, 1})
+    ->Args({openingZoomStep, 0})
+    ->Args({openingZoomStep, 1});
 
 void BM_FloorGridCopy(benchmark::State& state) {
   CellGrid from;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace quellmar {
 
@@ -131,6 +132,12 @@ inline ProjectedCell projectedCell(const ChartProjection& map, ChartPoint point)
   if (column < 0 || column >= map.columns || row < 0 || row >= map.rows) return {};
   return {row * map.columns + column, static_cast<int>(column), static_cast<int>(row)};
 }
+
+// The map cells of a straight line from one point's cell to another's, in cell
+// steps (Bresenham): the first cell left out, the last one in, the cells off the
+// map skipped. Appended to `cells`, so that drawing again allocates nothing.
+void appendLineCells(const ChartView& view, ChartPoint from, ChartPoint to,
+                     std::vector<ChartCell>& cells);
 
 // The cursor moved by whole cells: right and up add, in light years of the zoom
 // step; kept within the game's coordinates.

@@ -26,7 +26,8 @@ std::optional<ChartPoint> planetPosition(const ReferenceData& reference, bool us
 std::optional<ChartStart> onShip(const ResultData& result, std::uint16_t number) {
   const ShipRecord* ship = currentRecord(result.shipRecords, result.shipCount, number);
   if (ship == nullptr) return std::nullopt;
-  return ChartStart{{ship->x, ship->y}, std::min(number, result.shipCount)};
+  const std::uint16_t record = std::min(number, result.shipCount);
+  return ChartStart{{ship->x, ship->y}, record, ChartOrigin::ship, record};
 }
 
 std::optional<ChartStart> onPlanet(const ResultData& result, const ReferenceData& reference,
@@ -35,7 +36,7 @@ std::optional<ChartStart> onPlanet(const ResultData& result, const ReferenceData
   if (planet == nullptr) return std::nullopt;
   const auto point = planetPosition(reference, useXyplan, planet->planetId);
   if (!point) return std::nullopt;
-  return ChartStart{*point, 0};
+  return ChartStart{*point, 0, ChartOrigin::planet, std::min(number, result.planetCount)};
 }
 
 std::optional<ChartStart> onSectionRecord(const ResultData& result, const ReferenceData& reference,
@@ -51,13 +52,17 @@ std::optional<ChartStart> onSectionRecord(const ResultData& result, const Refere
       if (base == nullptr) return std::nullopt;
       const auto point = planetPosition(reference, useXyplan, base->planetId);
       if (!point) return std::nullopt;
-      return ChartStart{*point, 0};
+      return ChartStart{*point, 0, ChartOrigin::starbase,
+                        std::min(opening.starbaseRecord, result.starbaseCount)};
     }
     case ChartOpenedFrom::targets: {
       const TargetRecord* target =
           currentRecord(result.targetRecords, result.targetCount, opening.targetRecord);
       if (target == nullptr) return std::nullopt;
-      return ChartStart{{target->x, target->y}, 0};
+      return ChartStart{{target->x, target->y},
+                        0,
+                        ChartOrigin::target,
+                        std::min(opening.targetRecord, result.targetCount)};
     }
     case ChartOpenedFrom::other:
       break;
@@ -78,6 +83,20 @@ ChartPoint starChartMiddle(const ReferenceData& reference, bool useXyplan) {
     top = std::max<std::int32_t>(top, entry.y);
   }
   return ChartPoint{(left + right) / 2, (bottom + top) / 2};
+}
+
+std::optional<ChartMover> movingOrigin(const ChartStart& start, const ResultData& result) {
+  if (start.origin == ChartOrigin::ship && start.record <= result.shipCount) {
+    if (const ShipRecord* ship = entryOrNull(result.shipRecords, start.record)) {
+      return ChartMover{{ship->x, ship->y}, ship->warp};
+    }
+  }
+  if (start.origin == ChartOrigin::target && start.record <= result.targetCount) {
+    if (const TargetRecord* target = entryOrNull(result.targetRecords, start.record)) {
+      return ChartMover{{target->x, target->y}, target->warp};
+    }
+  }
+  return std::nullopt;
 }
 
 ChartStart chartStart(const ResultData& result, const ReferenceData& reference, bool useXyplan,

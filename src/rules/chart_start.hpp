@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
@@ -22,14 +23,27 @@ struct ChartOpening {
   std::uint16_t targetRecord = 1;
 };
 
+// What the chart opened on, which the status line measures from.
+enum class ChartOrigin : std::uint8_t { none, ship, planet, starbase, target };
+
 struct ChartStart {
   ChartPoint point;
   std::uint16_t shipRecord = 0;  // the ship the chart opened on, 0 for none
+  ChartOrigin origin = ChartOrigin::none;
+  std::uint16_t record = 0;  // the origin's record in its section
 };
 
 // The middle of the box around every planet of the star chart; without one, the
 // middle of the game's usual 1000 to 3000 square.
 ChartPoint starChartMiddle(const ReferenceData& reference, bool useXyplan);
+
+// Where the ship or target the chart opened on stands, and its warp; nothing when
+// it opened on something else.
+struct ChartMover {
+  ChartPoint point;
+  std::uint16_t warp = 0;
+};
+std::optional<ChartMover> movingOrigin(const ChartStart& start, const ResultData& result);
 
 ChartStart chartStart(const ResultData& result, const ReferenceData& reference, bool useXyplan,
                       const ChartOpening& opening);

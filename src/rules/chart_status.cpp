@@ -1,6 +1,7 @@
 #include "rules/chart_status.hpp"
 
 #include "data/reference_lookup.hpp"
+#include "rules/chart_reach.hpp"
 #include "rules/chart_travel.hpp"
 #include "rules/text.hpp"
 
@@ -50,34 +51,118 @@ struct CursorBox {
   }
 };
 
-}  // namespace
-
-std::string chartStatusText(const ChartView& view, const ChartObjects& objects,
-                            const ResultData& result, const ReferenceData& reference,
-                            std::uint16_t fromShip) {
-  std::string text =
-      "(" + std::to_string(view.cursor.x) + "," + std::to_string(view.cursor.y) + ")";
-  if (!objects.starChartLoaded) text += std::string("  ") + noStarChartText;
-  const char* separator = "  ";
-  const CursorBox box(view);
-  for (const ChartObject& object : objects.items) {
-    if (!box.holds(object.point)) continue;
-    text += separator + objectText(object, result, reference);
-    separator = "; ";
+std::optional<ChartSelection> pickOf(const ChartObject& object, bool targetsToo) {
+  if (object.kind == ChartObjectKind::ownShip)
+    return ChartSelection{ChartPick::ship, object.number};
+  if (targetsToo && object.kind == ChartObjectKind::target) {
+    return ChartSelection{ChartPick::target, object.number};
   }
-  if (const ShipRecord* ship =
-          fromShip <= result.shipCount ? entryOrNull(result.shipRecords, fromShip) : nullptr) {
-    text += "  " + travelText({ship->x, ship->y}, view.cursor, ship->warp);
+  if (object.planetRecord != 0) return ChartSelection{ChartPick::planet, object.planetRecord};
+  return std::nullopt;
+}
+
+// From a ship or a target the way and the turns at its warp; from a planet or a
+// starbase the distance.
+std::string wayFromOrigin(const ChartStart& start, ChartPoint cursor, const ResultData& result) {
+  if (const auto mover = movingOrigin(start, result)) {
+    return travelText(mover->point, cursor, mover->warp);
+  }
+  if (start.origin == ChartOrigin::planet || start.origin == ChartOrigin::starbase) {
+    return std::to_string(roundedDistance(start.point, cursor)) + " LY";
+  }
+  return {};
+}
+
+std::string reachText(const ChartObjects& objects, const ChartMover& target,
+                      const ResultData& result, const ReferenceData& reference) {
+  const auto planets = ownPlanetsInReach(objects, target.point, target.warp);
+  if (planets.empty()) return "in reach: no own planet";
+  std::string text = "in reach: ";
+  const char* separator = "";
+  for (const ChartObject* planet : planets) {
+    text += separator + objectText(*planet, result, reference);
+    separator = "; ";
   }
   return text;
 }
 
-std::optional<ChartSelection> chartSelection(const ChartView& view, const ChartObjects& objects) {
+}  // namespace
+
+std::vector<std::size_t> cursorCellObjects(const ChartView& view, const ChartObjects& objects) {
+  std::vector<std::size_t> cell;
   const CursorBox box(view);
-  for (const ChartObject& object : objects.items) {
-    if (!box.holds(object.point)) continue;
-    if (object.kind == ChartObjectKind::ownShip) return ChartSelection{true, object.number};
-    if (object.planetRecord != 0) return ChartSelection{false, object.planetRecord};
+  for (std::size_t k = 0; k < objects.items.size(); ++k) {
+    if (box.holds(objects.items[k].point)) cell.push_back(k);
+  }
+  return cell;
+}
+
+int steppedChoice(int choice, std::size_t count, bool forward) {
+  if (count == 0) return -1;
+  const int last = static_cast<int>(count) - 1;
+  if (choice < 0 || choice > last) return forward ? 0 : last;
+  if (forward) return choice == last ? 0 : choice + 1;
+  return choice == 0 ? last : choice - 1;
+}
+
+ChartStatus chartStatus(const ChartView& view, const ChartObjects& objects,
+                        const ResultData& result, const ReferenceData& reference,
+                        const ChartStatusFocus& focus) {
+  ChartStatus status;
+  status.lead = "(" + std::to_string(view.cursor.x) + "," + std::to_string(view.cursor.y) + ")";
+  if (!objects.starChartLoaded) status.lead += std::string("  ") + noStarChartText;
+  const std::string way = wayFromOrigin(focus.start, view.cursor, result);
+  if (!way.empty()) status.lead += "  " + way;
+  status.zoom = std::to_string(columnWidth(view.zoomStep)) + " LY";
+
+  const std::vector<std::size_t> cell = cursorCellObjects(view, objects);
+  const int count = static_cast<int>(cell.size());
+  const int chosen = focus.choice < count ? focus.choice : -1;
+  if (chosen >= 0) {
+    status.names =
+        "[" + std::to_string(chosen + 1) + "/" + std::to_string(count) + "] " +
+        objectText(objects.items[cell[static_cast<std::size_t>(chosen)]], result, reference);
+  }
+  for (int k = 0; k < count; ++k) {
+    if (k == chosen) continue;
+    if (!status.names.empty()) status.names += "; ";
+    status.names += objectText(objects.items[cell[static_cast<std::size_t>(k)]], result, reference);
+  }
+  const auto mover = movingOrigin(focus.start, result);
+  if (focus.reachShown && focus.start.origin == ChartOrigin::target && mover) {
+    if (!status.names.empty()) status.names += "  ";
+    status.names += reachText(objects, *mover, result, reference);
+  }
+  return status;
+}
+
+std::string chartStatusText(const ChartStatus& status) {
+  return status.names.empty() ? status.lead : status.lead + "  " + status.names;
+}
+
+std::string chartStatusLine(const ChartStatus& status, int columns) {
+  if (columns <= 0) return {};
+  const auto width = static_cast<std::size_t>(columns);
+  std::string text = chartStatusText(status);
+  // Two blanks between the text and the zoom step at the right end.
+  const std::size_t room = width > status.zoom.size() + 2 ? width - status.zoom.size() - 2 : 0;
+  if (text.size() > room) {
+    text.resize(room > 0 ? room - 1 : 0);
+    if (room > 0) text += statusCutGlyph;
+  }
+  text.resize(width - std::min(width, status.zoom.size()), ' ');
+  text += status.zoom.substr(0, width - text.size());
+  return text;
+}
+
+std::optional<ChartSelection> chartSelection(const ChartView& view, const ChartObjects& objects,
+                                             int choice) {
+  const std::vector<std::size_t> cell = cursorCellObjects(view, objects);
+  if (choice >= 0 && choice < static_cast<int>(cell.size())) {
+    return pickOf(objects.items[cell[static_cast<std::size_t>(choice)]], true);
+  }
+  for (std::size_t k : cell) {
+    if (auto pick = pickOf(objects.items[k], false)) return pick;
   }
   return std::nullopt;
 }

@@ -1,35 +1,74 @@
-// What the star chart's status line says, and what Enter picks: the cursor's
-// position, what lies in the cursor's cell, and, when the chart opened on a ship,
-// how far that ship has to the cursor and how many turns it needs.
+// What the star chart's status line says, and what Tab and Enter pick: the
+// cursor's position, the way from what the chart opened on, the zoom step, the
+// objects in the cursor's cell and, for a target with its rings shown, the own
+// planets it reaches next turn.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
 #include "rules/chart_geometry.hpp"
 #include "rules/chart_objects.hpp"
+#include "rules/chart_start.hpp"
 
 namespace quellmar {
 
-// "(x,y)", then the planets ("Name (number)"), own ships ("Name (ID n)") and
-// targets ("Name (ID n, owner)") in the cursor's cell, then the travel text from
-// the ship record `fromShip` (0: none). Code page 437 bytes, uncut.
-std::string chartStatusText(const ChartView& view, const ChartObjects& objects,
-                            const ResultData& result, const ReferenceData& reference,
-                            std::uint16_t fromShip);
-
 inline constexpr const char* noStarChartText = "no star chart loaded";
 
-// The record Enter selects: the first own planet or own ship of the cursor's cell
-// in the status line's order.
+// Code page 437 has no ellipsis: the right-pointing guillemet stands for one.
+inline constexpr char statusCutGlyph = '\xAF';
+
+// The objects of the cursor's cell in the status line's order (planets by number,
+// then own ships, then targets by record), as indices into `objects.items`.
+std::vector<std::size_t> cursorCellObjects(const ChartView& view, const ChartObjects& objects);
+
+// Tab and Shift-Tab among `count` objects: from none (-1) to the first or the
+// last, then round; -1 when there is nothing to choose.
+int steppedChoice(int choice, std::size_t count, bool forward);
+
+// What the status line is asked about besides the cursor's cell.
+struct ChartStatusFocus {
+  ChartStart start;         // what the chart opened on: the way is measured from it
+  int choice = -1;          // the cell's object Tab chose, -1 for none
+  bool reachShown = false;  // the rings are shown: a target's planets in reach listed
+};
+
+// The status line's parts. Code page 437 bytes, uncut.
+struct ChartStatus {
+  // "(x,y)", "no star chart loaded" without one, and from a ship or a target
+  // "142 LY, 3 turns at warp 7", from a planet or a starbase "142 LY".
+  std::string lead;
+  // "Name (number)" for planets, "Name (ID n)" for own ships, "Name (ID n, owner)"
+  // for targets, the chosen one first as "[2/3] Name ..."; then "in reach: "
+  // and the own planets, or "in reach: no own planet".
+  std::string names;
+  std::string zoom;  // "4 LY": the light years a column covers
+};
+
+ChartStatus chartStatus(const ChartView& view, const ChartObjects& objects,
+                        const ResultData& result, const ReferenceData& reference,
+                        const ChartStatusFocus& focus);
+
+// The lead and the names, two blanks between them.
+std::string chartStatusText(const ChartStatus& status);
+
+// The line `columns` wide: the lead and the names, cut with `statusCutGlyph` in
+// the last column left of the zoom step, which stands at the right end.
+std::string chartStatusLine(const ChartStatus& status, int columns);
+
+// The record Enter selects: the object Tab chose, or else the first own planet or
+// own ship of the cursor's cell in the status line's order.
+enum class ChartPick : std::uint8_t { planet, ship, target };
 struct ChartSelection {
-  bool ship = false;  // a ship record, else a planet record
+  ChartPick pick = ChartPick::planet;
   std::uint16_t record = 0;
   friend bool operator==(const ChartSelection&, const ChartSelection&) = default;
 };
-std::optional<ChartSelection> chartSelection(const ChartView& view, const ChartObjects& objects);
+std::optional<ChartSelection> chartSelection(const ChartView& view, const ChartObjects& objects,
+                                             int choice = -1);
 
 }  // namespace quellmar

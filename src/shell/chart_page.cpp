@@ -76,7 +76,9 @@ KeyAnswer select(ChartKeyTarget& target) {
   const auto selection = chartSelection(target.chart.view, target.chart.objects);
   if (!selection) return KeyAnswer::handled;
   BrowseState& state = target.state;
-  state.currentSection = selection->ship ? section::ships : section::planets;
+  state.currentSection = selection->pick == ChartPick::ship     ? section::ships
+                         : selection->pick == ChartPick::target ? section::targets
+                                                                : section::planets;
   currentRecord(state) = selection->record;
   return KeyAnswer::close;
 }

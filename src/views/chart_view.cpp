@@ -1,28 +1,17 @@
 #include "views/chart_view.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "data/reference_lookup.hpp"
 #include "rules/chart_status.hpp"
 #include "screen/grid_text.hpp"
+#include "views/chart_looks.hpp"
 #include "views/view_text.hpp"
 
 namespace quellmar {
 namespace {
-
-// Code page 437 bytes; the backend shows them through its glyph table, so a
-// terminal without Unicode shows the chart too.
-namespace glyph {
-inline constexpr std::uint8_t planet = 0x07;    // bullet
-inline constexpr std::uint8_t starbase = 0x04;  // diamond
-inline constexpr std::uint8_t ownShip = 0x1E;   // triangle up
-inline constexpr std::uint8_t target = 0x1F;    // triangle down
-inline constexpr std::uint8_t course = 0xFA;    // middle dot
-inline constexpr std::uint8_t cursor = 0xC5;    // cross
-}  // namespace glyph
 
 // What a map cell holds, for the labels: the low two bits say what, an object's
 // cell also keeps its kind, and a planet's cell whether its name was tried.
@@ -36,26 +25,6 @@ constexpr std::uint8_t takenByObject(ChartObjectKind kind) {
 
 constexpr std::uint8_t mapAttribute = attributeOf(colour::lightGrey, colour::black);
 constexpr std::uint8_t statusAttribute = attributeOf(colour::white, colour::green);
-
-struct Look {
-  std::uint8_t character;
-  std::uint8_t foreground;
-  std::uint8_t labelForeground;
-};
-
-// By kind, in the order of ChartObjectKind.
-constexpr Look looks[] = {
-    {glyph::planet, colour::lightGrey, colour::lightGrey},   // planet
-    {glyph::planet, colour::lightGreen, colour::green},      // own planet
-    {glyph::starbase, colour::lightGreen, colour::green},    // own starbase planet
-    {glyph::target, colour::lightRed, colour::lightRed},     // target
-    {glyph::ownShip, colour::lightCyan, colour::lightCyan},  // own ship
-};
-static_assert(std::size(looks) == static_cast<std::size_t>(ChartObjectKind::ownShip) + 1);
-
-Look lookOf(ChartObjectKind kind) {
-  return looks[static_cast<std::size_t>(kind)];
-}
 
 // A name as the chart shows it: trailing blanks and everything from a NUL on
 // left out, every other byte a glyph.
@@ -82,6 +51,13 @@ struct Map {
   ChartScratch& scratch;
   int columns;
   int rows;
+  bool plainGlyphs;
+
+  Cell cellOf(ChartLook look) const {
+    const LookGlyphs& glyphs = looksOf(look);
+    return Cell{plainGlyphs ? static_cast<std::uint8_t>(glyphs.ascii) : glyphs.unicode,
+                attributeOf(glyphs.foreground, glyphs.background)};
+  }
 
   std::size_t index(int column, int row) const {
     return static_cast<std::size_t>((row - 1) * columns + column - 1);
@@ -89,43 +65,58 @@ struct Map {
   Cell& cell(int column, int row) const { return gridCell(grid, column, row); }
 };
 
-// In drawing order, so that each cell ends up showing the object that wins it.
+// Under everything else, and taking no cell: objects, the course, the threat
+// lines and the labels all cover the rings.
+void drawRings(const Map& map, const ChartView& view, const ChartMover& mover) {
+  if (!warpReaches(mover.warp)) return;
+  const Cell ring = map.cellOf(ChartLook::reachRing);
+  for (int turns = 1; turns <= reachRingCount; ++turns) {
+    map.scratch.cells.clear();
+    appendRingCells(view, mover.point, turns * lightYearsPerTurn(mover.warp), map.scratch.cells);
+    for (const ChartCell& cell : map.scratch.cells) map.cell(cell.column, cell.row) = ring;
+  }
+}
+
+// In drawing order, so that the winner of a cell is the last one placed in it;
+// the cell's look comes from every kind placed there.
 void placeObjects(const Map& map, const ChartView& view, const ChartObjects& objects) {
   const ChartProjection projection = projectionOf(view);
   Cell* const cells = map.grid.cells.data();
   std::uint8_t* const taken = map.scratch.taken.data();
+  std::uint8_t* const kinds = map.scratch.kinds.data();
   for (const ChartObject& object : objects.drawn) {
     const ProjectedCell cell = projectedCell(projection, object.point);
     if (cell.index < 0) continue;
-    const Look look = lookOf(object.kind);
-    cells[cell.index] = Cell{look.character, attributeOf(look.foreground, colour::black)};
+    kinds[cell.index] |= kindBit(object.kind);
+    cells[cell.index] = map.cellOf(cellLooks[kinds[cell.index]]);
     taken[cell.index] = takenByObject(object.kind);
   }
 }
 
-// A dotted line through the cells from the ship's to its destination's, in cell
-// steps (Bresenham), leaving out the ship's own cell and every object.
-void drawCourse(const Map& map, const ChartView& view, const ShipRecord& ship) {
-  const CellOffset from = cellOffset(view, {ship.x, ship.y});
-  const CellOffset to = cellOffset(
-      view, {std::int32_t{ship.x} + ship.destinationDx, std::int32_t{ship.y} + ship.destinationDy});
-  const ChartCell middle = cursorCell(map.columns, map.rows);
-  const std::int64_t dx = std::llabs(to.columns - from.columns);
-  const std::int64_t dy = -std::llabs(to.rows - from.rows);
-  const std::int64_t stepX = from.columns < to.columns ? 1 : -1;
-  const std::int64_t stepY = from.rows < to.rows ? 1 : -1;
-  std::int64_t x = from.columns, y = from.rows, error = dx + dy;
-  while (x != to.columns || y != to.rows) {
-    const std::int64_t doubled = 2 * error;
-    if (doubled >= dy) error += dy, x += stepX;
-    if (doubled <= dx) error += dx, y += stepY;
-    const std::int64_t column = middle.column + x;
-    const std::int64_t row = middle.row + y;
-    if (column < 1 || column > map.columns || row < 1 || row > map.rows) continue;
-    const std::size_t at = map.index(static_cast<int>(column), static_cast<int>(row));
+// A line of cells from one point's to another's over free cells only, leaving
+// every object and what an earlier line took.
+void drawLine(const Map& map, const ChartView& view, ChartPoint from, ChartPoint to,
+              ChartLook look) {
+  const Cell line = map.cellOf(look);
+  map.scratch.cells.clear();
+  appendLineCells(view, from, to, map.scratch.cells);
+  for (const ChartCell& cell : map.scratch.cells) {
+    const std::size_t at = map.index(cell.column, cell.row);
     if (map.scratch.taken[at] != free) continue;
-    map.grid.cells[at] = Cell{glyph::course, attributeOf(colour::cyan, colour::black)};
+    map.grid.cells[at] = line;
     map.scratch.taken[at] = byCourse;
+  }
+}
+
+// A line from each threatening target to the planet it reaches, and the target
+// marked whatever else shares its cell.
+void drawThreats(const Map& map, const ChartView& view, const std::vector<ChartThreat>& threats) {
+  const ChartProjection projection = projectionOf(view);
+  const Cell marked = map.cellOf(ChartLook::threateningTarget);
+  for (const ChartThreat& threat : threats) {
+    drawLine(map, view, threat.target, threat.planet, ChartLook::threatLine);
+    const ProjectedCell cell = projectedCell(projection, threat.target);
+    if (cell.index >= 0) map.grid.cells[static_cast<std::size_t>(cell.index)] = marked;
   }
 }
 
@@ -184,7 +175,8 @@ void placeLabels(const Map& map, const ChartView& view, const StarChartState& st
     taken |= nameTried;
     const std::string_view name(reference.planetNames[object.number - 1].data(),
                                 state.labelLengths[object.number - 1]);
-    placeLabel(map, cell.column + 1, cell.row + 1, name, lookOf(object.kind).labelForeground);
+    placeLabel(map, cell.column + 1, cell.row + 1, name,
+               looksOf(static_cast<ChartLook>(object.kind)).labelForeground);
   }
 }
 
@@ -194,7 +186,7 @@ void drawCursor(const Map& map) {
   if ((map.scratch.taken[map.index(middle.column, middle.row)] & whatMask) == byObject) {
     cell.attribute = static_cast<std::uint8_t>((cell.attribute & 0x0F) + 16 * colour::blue);
   } else {
-    cell = Cell{glyph::cursor, attributeOf(colour::white, colour::blue)};
+    cell = map.cellOf(ChartLook::cursor);
   }
 }
 
@@ -212,6 +204,7 @@ StarChartState openStarChart(const ResultData& result, const ReferenceData& refe
   if (result.shipCount > 0 && opening.shipRecord >= 1) {
     state.courseShip = std::min(opening.shipRecord, result.shipCount);
   }
+  state.threats = chartThreats(state.objects, result);
   return state;
 }
 
@@ -227,14 +220,21 @@ void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData
   const std::size_t mapCells = static_cast<std::size_t>(columns) * mapRows;
   fillCells(grid.cells.data(), mapCells, Cell{' ', mapAttribute});
   scratch.taken.assign(mapCells, free);
+  scratch.kinds.assign(mapCells, 0);
 
-  const Map map{grid, scratch, columns, mapRows};
+  const Map map{grid, scratch, columns, mapRows, state.plainGlyphs};
+  const auto mover = movingOrigin(state.start, result);
+  if (state.ringsShown && mover) drawRings(map, view, *mover);
   placeObjects(map, view, state.objects);
   if (const ShipRecord* ship = state.courseShip <= result.shipCount
                                    ? entryOrNull(result.shipRecords, state.courseShip)
                                    : nullptr) {
-    drawCourse(map, view, *ship);
+    drawLine(
+        map, view, {ship->x, ship->y},
+        {std::int32_t{ship->x} + ship->destinationDx, std::int32_t{ship->y} + ship->destinationDy},
+        ChartLook::course);
   }
+  if (state.threatsShown) drawThreats(map, view, state.threats);
   // Labels keep off the cursor's cell, so that it never cuts a name.
   const ChartCell middle = cursorCell(map.columns, map.rows);
   std::uint8_t& cursorTaken = scratch.taken[map.index(middle.column, middle.row)];
@@ -244,11 +244,10 @@ void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData
   cursorTaken = underCursor;
   drawCursor(map);
 
-  const std::string status =
-      chartStatusText(view, state.objects, result, reference, state.start.shipRecord);
-  fillCells(grid.cells.data() + mapCells, static_cast<std::size_t>(columns),
-            Cell{' ', statusAttribute});
-  putGridText(grid, status, 1, rows, statusAttribute);
+  const ChartStatus status =
+      chartStatus(view, state.objects, result, reference,
+                  ChartStatusFocus{state.start, state.cellChoice, state.ringsShown});
+  putGridText(grid, chartStatusLine(status, columns), 1, rows, statusAttribute);
 }
 
 void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData& result,

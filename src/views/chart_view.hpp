@@ -11,6 +11,7 @@
 #include "data/result_data.hpp"
 #include "rules/chart_geometry.hpp"
 #include "rules/chart_objects.hpp"
+#include "rules/chart_reach.hpp"
 #include "rules/chart_start.hpp"
 #include "screen/display.hpp"
 
@@ -22,6 +23,11 @@ struct StarChartState {
   ChartObjects objects;
   std::uint16_t courseShip = 0;  // the frame's current ship, whose course is drawn; 0 for none
   std::array<std::uint8_t, planetNameCount> labelLengths{};  // of each planet's name as shown
+  std::vector<ChartThreat> threats;                          // worked out once, as the objects are
+  bool plainGlyphs = false;   // the terminal shows ASCII only: the looks' ASCII glyphs
+  bool ringsShown = false;    // R: the reach of the ship or target it opened on
+  bool threatsShown = false;  // T: the targets that reach an own planet next turn
+  int cellChoice = -1;        // Tab's object in the cursor's cell, -1 for none
 };
 
 StarChartState openStarChart(const ResultData& result, const ReferenceData& reference,
@@ -30,6 +36,8 @@ StarChartState openStarChart(const ResultData& result, const ReferenceData& refe
 // Buffers a drawing reuses, so that drawing again allocates nothing.
 struct ChartScratch {
   std::vector<std::uint8_t> taken;  // by map cell: what a label must not cover
+  std::vector<std::uint8_t> kinds;  // by map cell: a bit for each kind of object in it
+  std::vector<ChartCell> cells;     // of a ring or a line
 };
 
 // The map on every row of the grid but the last, the status line on the last.

@@ -43,6 +43,12 @@ struct SharedCell : testing::ViewFixture {
   ChartObjects objects() const {
     return collectChartObjects(*result, *reference, settings.useXyplan);
   }
+  // The status line's text, measured from ship record `fromShip` (0: none).
+  std::string status(std::uint16_t fromShip) const {
+    ChartStatusFocus focus;
+    if (fromShip != 0) focus.start = {{}, fromShip, ChartOrigin::ship, fromShip};
+    return chartStatusText(chartStatus(view, objects(), *result, *reference, focus));
+  }
   ChartView view{{1500, 1200}, openingZoomStep, 80, 24};
 };
 
@@ -112,27 +118,26 @@ TEST(ChartObjects, PlanetNumbersOffTheChartAreLeftOutAndIgnoreDropsEveryPlanet) 
 
 TEST(ChartStatus, ListsPlanetsShipsAndTargetsOfTheCursorsCellAndTheWayFromTheShip) {
   SharedCell turn;
-  const ChartObjects objects = turn.objects();
-  EXPECT_EQ(chartStatusText(turn.view, objects, *turn.result, *turn.reference, 0),
+  EXPECT_EQ(turn.status(0),
             "(1500,1200)  Plain (5); Owned (6); Based (7); Brass Lantern (ID 12); "
             "Black Tithe (ID 214, Drusse Corsairs)");
   turn.result->shipRecords[0].warp = 1;
   turn.view.cursor = {1530, 1242};
-  EXPECT_EQ(chartStatusText(turn.view, objects, *turn.result, *turn.reference, 1),
-            "(1530,1242)  50 LY, 50 turns at warp 1");
+  EXPECT_EQ(turn.status(1), "(1530,1242)  50 LY, 50 turns at warp 1");
   turn.settings.useXyplan = false;
   turn.view.cursor = {1500, 1200};
-  EXPECT_EQ(chartStatusText(turn.view, turn.objects(), *turn.result, *turn.reference, 0),
+  EXPECT_EQ(turn.status(0),
             "(1500,1200)  no star chart loaded  Brass Lantern (ID 12); "
             "Black Tithe (ID 214, Drusse Corsairs)");
 }
 
 TEST(ChartStatus, EnterPicksTheFirstOwnPlanetOrShipInTheStatusLinesOrder) {
   SharedCell turn;
-  EXPECT_EQ(chartSelection(turn.view, turn.objects()), (ChartSelection{false, 2}));  // planet 6
+  EXPECT_EQ(chartSelection(turn.view, turn.objects()),
+            (ChartSelection{ChartPick::planet, 2}));  // planet 6
   turn.result->planetCount = 0;
   // The base's planet has no planet record: the ship comes next.
-  EXPECT_EQ(chartSelection(turn.view, turn.objects()), (ChartSelection{true, 1}));
+  EXPECT_EQ(chartSelection(turn.view, turn.objects()), (ChartSelection{ChartPick::ship, 1}));
   turn.result->shipCount = 0;
   EXPECT_EQ(chartSelection(turn.view, turn.objects()), std::nullopt);  // a target, planets
   turn.view.cursor = {100, 100};

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "screen/grid_text.hpp"
 #include "support/view_fixture.hpp"
@@ -17,7 +20,8 @@ namespace {
 using builder::chars;
 
 constexpr std::uint8_t planetGlyph = 0x07, baseGlyph = 0x04, shipGlyph = 0x1E, targetGlyph = 0x1F,
-                       courseGlyph = 0xFA, cursorGlyph = 0xC5;
+                       courseGlyph = 0xFA, cursorGlyph = 0xC5, ringGlyph = 0xB0, threatGlyph = 0xF9;
+constexpr std::uint8_t ringAttribute = attributeOf(colour::darkGrey, colour::black);
 
 // A ship at (1500,1200), warp 9, standing still; every planet far off unless placed.
 struct ChartPage : testing::ViewFixture {
@@ -50,6 +54,11 @@ struct ChartPage : testing::ViewFixture {
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
   std::string status() const { return row(grid.size.height); }
+  // The status line as drawn: the text, the zoom step at the right end.
+  std::string line(const std::string& text, const std::string& zoom = "4 LY") const {
+    const std::size_t room = static_cast<std::size_t>(grid.size.width) - zoom.size();
+    return text + std::string(room - std::min(room, text.size()), ' ') + zoom;
+  }
 
   StarChartState state;
   CellGrid grid;
@@ -67,14 +76,16 @@ TEST(ChartPageDrawing, OpensOnTheShipInTheMiddleCellWithTheStatusLineBelow) {
   // 20 light years east at 4 a column: 5 columns right.
   EXPECT_EQ(page.at(45, 12).character, planetGlyph);
   EXPECT_EQ(page.at(45, 12).attribute, attributeOf(colour::lightGrey, colour::black));
-  EXPECT_EQ(page.status(), "(1500,1200)  Brass Lantern (ID 12)  0 LY, 0 turns at warp 9");
+  EXPECT_EQ(page.status(),
+            page.line("(1500,1200)  0 LY, 0 turns at warp 9  Brass Lantern (ID 12)"));
   for (int column = 1; column <= 80; ++column) {
     EXPECT_EQ(page.at(column, 25).attribute, attributeOf(colour::white, colour::green));
   }
   // From Targets without a target it opens on the current ship, and measures from it.
   page.open(ChartOpenedFrom::targets);
   page.draw();
-  EXPECT_EQ(page.status(), "(1500,1200)  Brass Lantern (ID 12)  0 LY, 0 turns at warp 9");
+  EXPECT_EQ(page.status(),
+            page.line("(1500,1200)  0 LY, 0 turns at warp 9  Brass Lantern (ID 12)"));
 }
 
 TEST(ChartPageDrawing, AMoveAndAZoomStepShiftTheMapUnderTheCursor) {
@@ -87,7 +98,7 @@ TEST(ChartPageDrawing, AMoveAndAZoomStepShiftTheMapUnderTheCursor) {
   EXPECT_EQ(page.at(44, 12).character, planetGlyph);
   EXPECT_EQ(page.at(40, 12).character, cursorGlyph);
   EXPECT_EQ(page.at(40, 12).attribute, attributeOf(colour::white, colour::blue));
-  EXPECT_EQ(page.status(), "(1504,1200)  4 LY, 1 turn at warp 9");
+  EXPECT_EQ(page.status(), page.line("(1504,1200)  4 LY, 1 turn at warp 9"));
   page.state.view.cursor = {1500, 1200};
   page.state.view.zoomStep = zoomedIn(page.state.view.zoomStep);  // 2 light years a column
   page.draw();
@@ -95,52 +106,61 @@ TEST(ChartPageDrawing, AMoveAndAZoomStepShiftTheMapUnderTheCursor) {
   page.state.view.zoomStep = widestZoomStep;
   page.draw();
   EXPECT_EQ(page.at(40, 12).character, shipGlyph);  // 20 light years: the same cell
-  EXPECT_EQ(page.status(),
-            "(1500,1200)  Alpha (9); Brass Lantern (ID 12)  0 LY, 0 turns at warp 9");
+  EXPECT_EQ(
+      page.status(),
+      page.line("(1500,1200)  0 LY, 0 turns at warp 9  Alpha (9); Brass Lantern (ID 12)", "64 LY"));
 }
 
-struct WinnerCase {
+// What shares the cell at (60,12), and how the cell looks.
+struct SharedCellCase {
   const char* what;
+  bool ship, target, base, ownPlanet;
   std::uint8_t glyph;
   std::uint8_t attribute;
 };
 
-TEST(ChartPageDrawing, TheMostImportantObjectWinsASharedCell) {
-  ChartPage page;
-  // All in one cell at (60,12): 80 light years east of the ship.
-  page.place(5, 1580, 1200, "Plain");
-  page.place(6, 1581, 1201, "Owned");
-  page.place(7, 1579, 1199, "Based");
-  page.result->planetCount = 1;
-  page.result->planetRecords[0].planetId = 6;
-  page.result->starbaseCount = 1;
-  page.result->starbaseRecords[0].planetId = 7;
-  page.result->shipCount = 2;
-  page.result->shipRecords[1].x = 1580;
-  page.result->shipRecords[1].y = 1202;
-  page.result->targetCount = 1;
-  page.result->targetRecords[0] = TargetRecord{214, 5, 6, 1578, 1203, 1, 0, chars<20>("Tithe")};
-  const WinnerCase cases[] = {
-      {"own ship", shipGlyph, attributeOf(colour::lightCyan, colour::black)},
-      {"target", targetGlyph, attributeOf(colour::lightRed, colour::black)},
-      {"own starbase planet", baseGlyph, attributeOf(colour::lightGreen, colour::black)},
-      {"own planet", planetGlyph, attributeOf(colour::lightGreen, colour::black)},
-      {"planet", planetGlyph, attributeOf(colour::lightGrey, colour::black)},
+TEST(ChartPageDrawing, ASharedCellShowsWhatMattersAndNothingHides) {
+  constexpr std::uint8_t onBlack = colour::black, onOwnGround = colour::green;
+  const SharedCellCase cases[] = {
+      // A target on an own planet stays a target, whatever else is there.
+      {"all", true, true, true, true, targetGlyph, attributeOf(colour::lightRed, onOwnGround)},
+      {"target at a base", false, true, true, false, targetGlyph,
+       attributeOf(colour::lightRed, onOwnGround)},
+      {"target at an own planet", false, true, false, true, targetGlyph,
+       attributeOf(colour::lightRed, onOwnGround)},
+      // A base with ships keeps its glyph, in the ships' colour on the own ground.
+      {"ship at a base", true, false, true, true, baseGlyph,
+       attributeOf(colour::lightCyan, onOwnGround)},
+      {"ship at an own planet", true, false, false, true, shipGlyph,
+       attributeOf(colour::lightCyan, onOwnGround)},
+      {"ship and target", true, true, false, false, shipGlyph,
+       attributeOf(colour::lightCyan, onBlack)},
+      {"target", false, true, false, false, targetGlyph, attributeOf(colour::lightRed, onBlack)},
+      {"own starbase planet", false, false, true, true, baseGlyph,
+       attributeOf(colour::lightGreen, onBlack)},
+      {"own planet", false, false, false, true, planetGlyph,
+       attributeOf(colour::lightGreen, onBlack)},
+      {"planet", false, false, false, false, planetGlyph, attributeOf(colour::lightGrey, onBlack)},
   };
-  for (const WinnerCase& c : cases) {
+  for (const SharedCellCase& c : cases) {
+    ChartPage page;
+    // All in one cell at (60,12): 80 light years east of the ship.
+    page.place(5, 1580, 1200, "Plain");
+    page.place(6, 1581, 1201, "Owned");
+    page.place(7, 1579, 1199, "Based");
+    page.result->planetCount = c.ownPlanet ? 1 : 0;
+    page.result->planetRecords[0].planetId = 6;
+    page.result->starbaseCount = c.base ? 1 : 0;
+    page.result->starbaseRecords[0].planetId = 7;
+    page.result->shipCount = c.ship ? 2 : 1;
+    page.result->shipRecords[1].x = 1580;
+    page.result->shipRecords[1].y = 1202;
+    page.result->targetCount = c.target ? 1 : 0;
+    page.result->targetRecords[0] = TargetRecord{214, 5, 6, 1578, 1203, 1, 0, chars<20>("Tithe")};
     page.open();
     page.draw();
     EXPECT_EQ(page.at(60, 12).character, c.glyph) << c.what;
     EXPECT_EQ(page.at(60, 12).attribute, c.attribute) << c.what;
-    if (page.result->shipCount == 2) {
-      page.result->shipCount = 1;
-    } else if (page.result->targetCount == 1) {
-      page.result->targetCount = 0;
-    } else if (page.result->starbaseCount == 1) {
-      page.result->starbaseCount = 0;
-    } else {
-      page.result->planetCount = 0;
-    }
   }
 }
 
@@ -210,14 +230,19 @@ TEST(ChartPageDrawing, TheStatusLineGivesDistanceAndTurnsAtWarpZeroOneAndNine) {
   for (const auto& [warp, text] : cases) {
     page.result->shipRecords[0].warp = warp;
     page.draw();
-    EXPECT_EQ(page.status(), text);
+    EXPECT_EQ(page.status(), page.line(text));
   }
-  // Opened on a target, there is no ship to measure from.
+  // Opened on a target, the way is the target's at its own warp.
   page.result->targetCount = 1;
   page.result->targetRecords[0] = TargetRecord{214, 5, 6, 1600, 1200, 1, 0, chars<20>("Tithe")};
   page.open(ChartOpenedFrom::targets);
   page.draw();
-  EXPECT_EQ(page.status(), "(1600,1200)  Tithe (ID 214, Drusse Corsairs)");
+  EXPECT_EQ(page.status(),
+            page.line("(1600,1200)  0 LY, 0 turns at warp 6  Tithe (ID 214, Drusse Corsairs)"));
+  page.state.view.cursor = {1500, 1200};
+  page.draw();
+  EXPECT_EQ(page.status(),
+            page.line("(1500,1200)  100 LY, 3 turns at warp 6  Brass Lantern (ID 12)"));
 }
 
 TEST(ChartPageDrawing, ALongStatusLineIsCutAtTheLastColumnOfAnySize) {
@@ -231,17 +256,17 @@ TEST(ChartPageDrawing, ALongStatusLineIsCutAtTheLastColumnOfAnySize) {
   }
   page.open();
   page.draw();
+  // Position, way and zoom stay whole; the names are cut with the cut glyph.
   const std::string line = gridRowText(page.grid, 25);
   EXPECT_EQ(line.size(), 80u);
-  std::string whole = "(1500,1200)  Twenty Letters Long. (ID 100)";
+  std::string whole = "(1500,1200)  0 LY, 0 turns at warp 9  Twenty Letters Long. (ID 100)";
   for (int id = 101; id <= 105; ++id)
     whole += "; Twenty Letters Long. (ID " + std::to_string(id) + ")";
-  whole += "  0 LY, 0 turns at warp 9";
-  EXPECT_EQ(line, whole.substr(0, 80));
+  EXPECT_EQ(line, whole.substr(0, 73) + "\xAF  4 LY");
   page.draw(132, 43);
-  EXPECT_EQ(gridRowText(page.grid, 43), whole.substr(0, 132));
+  EXPECT_EQ(gridRowText(page.grid, 43), whole.substr(0, 125) + "\xAF  4 LY");
   page.draw(255, 30);
-  EXPECT_EQ(page.status(), whole);
+  EXPECT_EQ(page.status(), page.line(whole));
 }
 
 TEST(ChartPageDrawing, ALargerPageShowsMoreOfTheMapToItsLastColumnAndRow) {
@@ -292,8 +317,184 @@ TEST(ChartPageDrawing, WithoutAStarChartOnlyShipsAndTargetsAreDrawn) {
   EXPECT_EQ(page.at(40, 12).character, shipGlyph);
   EXPECT_EQ(page.at(35, 12).character, targetGlyph);
   EXPECT_EQ(page.at(45, 12).character, ' ');
-  EXPECT_EQ(page.status(),
-            "(1500,1200)  no star chart loaded  Lantern (ID 12)  0 LY, 0 turns at warp 9");
+  EXPECT_EQ(
+      page.status(),
+      page.line("(1500,1200)  no star chart loaded  0 LY, 0 turns at warp 9  Lantern (ID 1\xAF"));
+}
+
+struct RingCase {
+  const char* what;
+  ChartOpenedFrom from;
+  std::uint16_t warp;
+  int zoomStep;
+  std::vector<ChartCell> ring;   // of the one-, two- and three-turn rings
+  std::vector<ChartCell> clear;  // between them
+};
+
+TEST(ChartPageDrawing, RShowsTheRingsOfOneTwoAndThreeTurnsUnderEveryObject) {
+  const RingCase cases[] = {
+      // 9, 18 and 27 light years at 4 a column and 8 a row.
+      {"ship at warp 3",
+       ChartOpenedFrom::ships,
+       3,
+       openingZoomStep,
+       {{42, 12}, {45, 12}, {47, 12}, {38, 12}, {36, 12}, {33, 12}, {40, 11}, {40, 10}, {40, 9}},
+       {{39, 12}, {41, 12}, {43, 12}, {46, 12}}},
+      // 81, 162 and 243 light years at 8 a column and 16 a row.
+      {"target at warp 9",
+       ChartOpenedFrom::targets,
+       9,
+       openingZoomStep + 1,
+       {{50, 12}, {60, 12}, {70, 12}, {30, 12}, {40, 7}, {40, 2}, {40, 17}, {40, 22}},
+       {{45, 12}, {55, 12}, {65, 12}, {40, 5}}},
+  };
+  for (const RingCase& c : cases) {
+    ChartPage page;
+    page.result->shipRecords[0].warp = c.warp;
+    page.result->targetCount = 1;
+    page.result->targetRecords[0] =
+        TargetRecord{214, 5, c.warp, 1500, 1200, 1, 0, chars<20>("Tithe")};
+    page.open(c.from);
+    page.state.view.zoomStep = c.zoomStep;
+    page.draw();
+    for (const ChartCell& cell : c.ring)
+      EXPECT_NE(page.at(cell.column, cell.row).character, ringGlyph);
+    page.state.ringsShown = true;
+    page.draw();
+    for (const ChartCell& cell : c.ring) {
+      EXPECT_EQ(page.at(cell.column, cell.row).character, ringGlyph)
+          << c.what << " " << cell.column;
+      EXPECT_EQ(page.at(cell.column, cell.row).attribute, ringAttribute) << c.what;
+    }
+    for (const ChartCell& cell : c.clear) {
+      EXPECT_EQ(page.at(cell.column, cell.row).character, ' ') << c.what << " " << cell.column;
+    }
+  }
+  // A planet on a ring stays a planet, and its name covers the ring.
+  ChartPage page;
+  page.result->shipRecords[0].warp = 3;
+  page.place(9, 1527, 1200, "Alpha");  // column 47: the three-turn ring
+  page.open();
+  page.state.ringsShown = true;
+  page.draw();
+  EXPECT_EQ(page.at(47, 12).character, planetGlyph);
+  EXPECT_EQ(page.row(12).substr(46, 7), "\x07 Alpha");
+  // Warp 0 and a warp above 9 draw no ring.
+  for (std::uint16_t warp : {0, 10}) {
+    page.result->shipRecords[0].warp = warp;
+    page.draw();
+    EXPECT_EQ(page.at(42, 12).character, ' ') << warp;
+  }
+}
+
+TEST(ChartPageDrawing, ATargetsRingsListTheOwnPlanetsItReachesNextTurn) {
+  ChartPage page;
+  page.place(6, 1581, 1200, "Owned");  // 81 light years: in reach at warp 9
+  page.place(7, 1500, 1282, "Based");  // 82: not
+  page.result->planetCount = 1;
+  page.result->planetRecords[0].planetId = 6;
+  page.result->starbaseCount = 1;
+  page.result->starbaseRecords[0].planetId = 7;
+  page.result->shipRecords[0].x = 1400;
+  page.result->targetCount = 1;
+  page.result->targetRecords[0] = TargetRecord{214, 5, 9, 1500, 1200, 1, 0, chars<20>("Tithe")};
+  page.open(ChartOpenedFrom::targets);
+  page.draw();
+  const std::string opened =
+      "(1500,1200)  0 LY, 0 turns at warp 9  Tithe (ID 214, Drusse Corsairs)";
+  EXPECT_EQ(page.status(), page.line(opened));
+  page.state.ringsShown = true;
+  page.draw(132, 43);
+  EXPECT_EQ(page.status(), page.line(opened + "  in reach: Owned (6)"));
+  page.result->targetRecords[0].warp = 8;
+  page.draw(132, 43);
+  EXPECT_EQ(page.status(), page.line("(1500,1200)  0 LY, 0 turns at warp 8  Tithe (ID 214, "
+                                     "Drusse Corsairs)  in reach: no own planet"));
+}
+
+TEST(ChartPageDrawing, TMarksTheTargetsThatReachAnOwnPlanetWithALineToIt) {
+  ChartPage page;
+  page.place(6, 1581, 1300, "Owned");
+  page.result->planetCount = 1;
+  page.result->planetRecords[0].planetId = 6;
+  page.result->targetCount = 2;
+  // 81 light years west of the planet at warp 9: a threat; 82 north of it: none.
+  page.result->targetRecords[0] = TargetRecord{214, 5, 9, 1500, 1300, 1, 0, chars<20>("Tithe")};
+  page.result->targetRecords[1] = TargetRecord{215, 5, 9, 1581, 1382, 1, 0, chars<20>("Reaver")};
+  page.open(ChartOpenedFrom::targets);
+  page.state.view.cursor = {1500, 1308};  // a row north: the target in (40,13)
+  const Cell unmarked{targetGlyph, attributeOf(colour::lightRed, colour::black)};
+  page.draw();
+  EXPECT_EQ(page.at(40, 13), unmarked);
+  EXPECT_EQ(page.at(50, 13).character, ' ');
+  page.state.threatsShown = true;
+  page.draw();
+  EXPECT_EQ(page.at(40, 13), (Cell{targetGlyph, attributeOf(colour::yellow, colour::red)}));
+  for (int column = 41; column < 60; ++column) {
+    EXPECT_EQ(page.at(column, 13), (Cell{threatGlyph, attributeOf(colour::red, colour::black)}))
+        << column;
+  }
+  EXPECT_EQ(page.at(60, 13).character, planetGlyph);
+  // Just out of reach: the other target at (60,3) is neither marked nor joined.
+  EXPECT_EQ(page.at(60, 3), unmarked);
+  for (int row = 4; row < 13; ++row) EXPECT_EQ(page.at(60, row).character, ' ') << row;
+}
+
+TEST(ChartPageDrawing, InPlainAsciiPlanetsCourseDotsShipsAndTargetsLookFourWays) {
+  ChartPage page;
+  page.place(9, 1540, 1200, "Alpha");               // (50,12)
+  page.result->shipRecords[0].destinationDx = -40;  // the course to (30,12)
+  page.result->targetCount = 1;
+  page.result->targetRecords[0] = TargetRecord{214, 5, 6, 1500, 1240, 1, 0, chars<20>("Tithe")};
+  page.open();
+  page.state.view.cursor = {1500, 1160};  // five rows south: nothing under the cursor
+  page.state.plainGlyphs = true;
+  page.draw();
+  const std::pair<const char*, ChartCell> looks[] = {
+      {"planet", {50, 7}}, {"course", {35, 7}}, {"own ship", {40, 7}}, {"target", {40, 2}}};
+  std::set<std::uint8_t> seen;
+  for (const auto& [what, cell] : looks) {
+    const std::uint8_t glyph = page.at(cell.column, cell.row).character;
+    EXPECT_TRUE(glyph > ' ' && glyph < 127) << what;
+    EXPECT_TRUE(seen.insert(glyph).second) << what;
+  }
+  EXPECT_EQ(page.row(7).substr(29, 28), "..........^         o Alpha");
+  EXPECT_EQ(page.at(40, 12).character, '+');  // the cursor
+}
+
+TEST(ChartPageDrawing, TheObjectTabChoseComesFirstOnTheStatusLine) {
+  ChartPage page;
+  page.place(9, 1500, 1201, "Alpha");
+  page.result->targetCount = 1;
+  page.result->targetRecords[0] = TargetRecord{214, 5, 6, 1501, 1199, 1, 0, chars<20>("Tithe")};
+  page.open();
+  const std::string way = "(1500,1200)  0 LY, 0 turns at warp 9  ";
+  const std::pair<int, const char*> cases[] = {
+      {-1, "Alpha (9); Brass Lantern (ID 12); Tithe (ID 214, Drusse Corsairs)"},
+      {0, "[1/3] Alpha (9); Brass Lantern (ID 12); Tithe (ID 214, Drusse Corsairs)"},
+      {1, "[2/3] Brass Lantern (ID 12); Alpha (9); Tithe (ID 214, Drusse Corsairs)"},
+      {2, "[3/3] Tithe (ID 214, Drusse Corsairs); Alpha (9); Brass Lantern (ID 12)"},
+  };
+  for (const auto& [choice, names] : cases) {
+    page.state.cellChoice = choice;
+    page.draw(132, 43);
+    EXPECT_EQ(page.status(), page.line(way + names)) << choice;
+  }
+}
+
+TEST(ChartPageDrawing, OpenedOnAPlanetOrAStarbaseTheStatusLineGivesTheDistance) {
+  ChartPage page;
+  page.place(9, 1520, 1200, "Alpha");
+  page.result->planetCount = 1;
+  page.result->planetRecords[0].planetId = 9;
+  page.result->starbaseCount = 1;
+  page.result->starbaseRecords[0].planetId = 9;
+  for (ChartOpenedFrom from : {ChartOpenedFrom::planets, ChartOpenedFrom::starbases}) {
+    page.open(from);
+    page.state.view.cursor = {1550, 1240};
+    page.draw();
+    EXPECT_EQ(page.status(), page.line("(1550,1240)  50 LY"));
+  }
 }
 
 }  // namespace
