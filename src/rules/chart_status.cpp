@@ -1,5 +1,8 @@
 #include "rules/chart_status.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "data/reference_lookup.hpp"
 #include "rules/chart_reach.hpp"
 #include "rules/chart_travel.hpp"
@@ -103,6 +106,36 @@ int steppedChoice(int choice, std::size_t count, bool forward) {
   if (choice < 0 || choice > last) return forward ? 0 : last;
   if (forward) return choice == last ? 0 : choice + 1;
   return choice == 0 ? last : choice - 1;
+}
+
+std::uint16_t jumpedRecord(const ResultData& result, ChartObjectKind kind, std::uint16_t from,
+                           bool forward) {
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> order;  // ID and record
+  if (kind == ChartObjectKind::ownShip) {
+    for (std::uint16_t r = 1; r <= result.shipCount && r <= shipCapacity; ++r) {
+      order.push_back({result.shipRecords[r - 1].id, r});
+    }
+  } else if (kind == ChartObjectKind::target) {
+    for (std::uint16_t r = 1; r <= result.targetCount && r <= targetCapacity; ++r) {
+      order.push_back({result.targetRecords[r - 1].id, r});
+    }
+  }
+  if (order.empty()) return 0;
+  std::sort(order.begin(), order.end());
+  const auto at = std::find_if(order.begin(), order.end(),
+                               [from](const auto& entry) { return entry.second == from; });
+  const int place = at == order.end() ? -1 : static_cast<int>(at - order.begin());
+  return order[static_cast<std::size_t>(steppedChoice(place, order.size(), forward))].second;
+}
+
+int choiceOf(const ChartView& view, const ChartObjects& objects, ChartObjectKind kind,
+             std::uint16_t number) {
+  const std::vector<std::size_t> cell = cursorCellObjects(view, objects);
+  for (std::size_t k = 0; k < cell.size(); ++k) {
+    const ChartObject& object = objects.items[cell[k]];
+    if (object.kind == kind && object.number == number) return static_cast<int>(k);
+  }
+  return -1;
 }
 
 ChartStatus chartStatus(const ChartView& view, const ChartObjects& objects,

@@ -30,6 +30,17 @@ std::vector<std::size_t> cursorCellObjects(const ChartView& view, const ChartObj
 // last, then round; -1 when there is nothing to choose.
 int steppedChoice(int choice, std::size_t count, bool forward);
 
+// The own ship (`kind` ownShip) or target after or before record `from` in ID
+// order (records of one ID in record order), round from the last to the first;
+// from 0 the first or the last. 0 when there is none.
+std::uint16_t jumpedRecord(const ResultData& result, ChartObjectKind kind, std::uint16_t from,
+                           bool forward);
+
+// The place of the object of `kind` and record (or planet) number `number` among
+// the cursor's cell's objects, -1 when it is not there.
+int choiceOf(const ChartView& view, const ChartObjects& objects, ChartObjectKind kind,
+             std::uint16_t number);
+
 // What the status line is asked about besides the cursor's cell.
 struct ChartStatusFocus {
   ChartStart start;         // what the chart opened on: the way is measured from it

@@ -45,6 +45,7 @@ Cell& gridCell(CellGrid& grid, int column, int row);
 struct Display {
   std::function<void(const CellFrame&)> present;  // null: nothing to show (tests)
   std::function<GridSize()> size;                 // null: 80 x 25
+  bool plainGlyphs = false;  // the terminal shows ASCII only (a locale without UTF-8)
 };
 
 GridSize displaySize(const Display& display);

@@ -22,6 +22,7 @@ namespace {
 struct Session {
   SCREEN* screen = nullptr;
   bool alternateScreen = false;
+  bool unicode = false;  // the locale is UTF-8: code page glyphs as Unicode
 };
 
 Session session;
@@ -45,6 +46,7 @@ bool standardStreamsAreTerminals() {
 bool startTerminal(std::string& problem) {
   std::setlocale(LC_ALL, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  session.unicode = utf8;
   backend::setUnicodeGlyphs(utf8);
   backend::saveTerminalModes();
   std::fflush(stdout);
@@ -103,7 +105,7 @@ Keyboard terminalKeyboard() {
 }
 
 Display terminalDisplay() {
-  return Display{backend::present, backend::terminalSize};
+  return Display{backend::present, backend::terminalSize, !session.unicode};
 }
 
 void stopTerminal(std::string_view plainLines) {

@@ -119,6 +119,7 @@ bool takeBrowseKey(const ViewContext& view, BrowseState& state, BrowsePages& pag
 void runBrowseLoop(const ViewContext& view, const Keyboard& keyboard, const Display& display,
                    BrowsePages pages) {
   BrowseState state;
+  state.plainGlyphs = display.plainGlyphs;
   do {
     state.terminalSize = displaySize(display);
     drawBrowsePass(view, state, pages, keyboard.keyWaiting);

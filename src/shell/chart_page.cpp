@@ -32,16 +32,24 @@ void drawChart(const PageDrawing& drawing) {
   drawStarChart(grid, drawing.pages.chartState.chart, drawing.view.result, drawing.view.reference);
 }
 
-// What the chart's keys act on: the frame's place (Enter changes it) and the chart.
+// What the chart's keys act on: the loaded turn, the frame's place (Enter changes
+// it) and the chart.
 struct ChartKeyTarget {
+  const ViewContext& view;
   BrowseState& state;
   StarChartState& chart;
 };
 
+// The cursor's cell is another one: Tab starts again from none.
+KeyAnswer cellChanged(ChartKeyTarget& target) {
+  target.chart.cellChoice = -1;
+  return KeyAnswer::handled;
+}
+
 KeyAnswer moveCursor(ChartKeyTarget& target, int columnsRight, int rowsUp) {
   ChartView& view = target.chart.view;
   view.cursor = movedCursor(view.cursor, view.zoomStep, columnsRight, rowsUp);
-  return KeyAnswer::handled;
+  return cellChanged(target);
 }
 
 KeyAnswer left(ChartKeyTarget& target) {
@@ -58,22 +66,77 @@ KeyAnswer down(ChartKeyTarget& target) {
 }
 KeyAnswer zoomIn(ChartKeyTarget& target) {
   target.chart.view.zoomStep = zoomedIn(target.chart.view.zoomStep);
-  return KeyAnswer::handled;
+  return cellChanged(target);
 }
 KeyAnswer zoomOut(ChartKeyTarget& target) {
   target.chart.view.zoomStep = zoomedOut(target.chart.view.zoomStep);
-  return KeyAnswer::handled;
+  return cellChanged(target);
 }
 KeyAnswer backToStart(ChartKeyTarget& target) {
   target.chart.view.cursor = target.chart.start.point;
+  return cellChanged(target);
+}
+KeyAnswer toggleRings(ChartKeyTarget& target) {
+  target.chart.ringsShown = !target.chart.ringsShown;
   return KeyAnswer::handled;
+}
+KeyAnswer toggleThreats(ChartKeyTarget& target) {
+  target.chart.threatsShown = !target.chart.threatsShown;
+  return KeyAnswer::handled;
+}
+
+KeyAnswer stepInCell(ChartKeyTarget& target, bool forward) {
+  StarChartState& chart = target.chart;
+  chart.cellChoice =
+      steppedChoice(chart.cellChoice, cursorCellObjects(chart.view, chart.objects).size(), forward);
+  return KeyAnswer::handled;
+}
+KeyAnswer nextInCell(ChartKeyTarget& target) {
+  return stepInCell(target, true);
+}
+KeyAnswer previousInCell(ChartKeyTarget& target) {
+  return stepInCell(target, false);
+}
+
+// The cursor onto the next or previous own ship or target, which the status line
+// then shows first and Enter takes.
+KeyAnswer jump(ChartKeyTarget& target, ChartObjectKind kind, bool forward) {
+  StarChartState& chart = target.chart;
+  const ResultData& result = target.view.result;
+  std::uint16_t& from = kind == ChartObjectKind::ownShip ? chart.jumpedShip : chart.jumpedTarget;
+  const std::uint16_t record = jumpedRecord(result, kind, from, forward);
+  if (record == 0) return KeyAnswer::handled;
+  from = record;
+  if (kind == ChartObjectKind::ownShip) {
+    const ShipRecord& ship = result.shipRecords[record - 1];
+    chart.view.cursor = {ship.x, ship.y};
+  } else {
+    const TargetRecord& ship = result.targetRecords[record - 1];
+    chart.view.cursor = {ship.x, ship.y};
+  }
+  chart.cellChoice = choiceOf(chart.view, chart.objects, kind, record);
+  return KeyAnswer::handled;
+}
+KeyAnswer nextShip(ChartKeyTarget& target) {
+  return jump(target, ChartObjectKind::ownShip, true);
+}
+KeyAnswer previousShip(ChartKeyTarget& target) {
+  return jump(target, ChartObjectKind::ownShip, false);
+}
+KeyAnswer nextTarget(ChartKeyTarget& target) {
+  return jump(target, ChartObjectKind::target, true);
+}
+KeyAnswer previousTarget(ChartKeyTarget& target) {
+  return jump(target, ChartObjectKind::target, false);
 }
 KeyAnswer closeChart(ChartKeyTarget&) {
   return KeyAnswer::close;
 }
-// The first own planet or ship under the cursor becomes the frame's record.
+// The object Tab chose, or else the first own planet or ship under the cursor,
+// becomes the frame's record.
 KeyAnswer select(ChartKeyTarget& target) {
-  const auto selection = chartSelection(target.chart.view, target.chart.objects);
+  const auto selection =
+      chartSelection(target.chart.view, target.chart.objects, target.chart.cellChoice);
   if (!selection) return KeyAnswer::handled;
   BrowseState& state = target.state;
   state.currentSection = selection->pick == ChartPick::ship     ? section::ships
@@ -82,6 +145,9 @@ KeyAnswer select(ChartKeyTarget& target) {
   currentRecord(state) = selection->record;
   return KeyAnswer::close;
 }
+
+constexpr std::uint8_t tabKey = 9;
+constexpr std::uint8_t shiftTabScanCode = 15;
 
 struct ChartKey {
   Key key;
@@ -102,6 +168,16 @@ constexpr ChartKey chartKeys[] = {
     {{true, scan::pageDown}, zoomOut},
     {{false, '-'}, zoomOut},
     {{true, scan::home}, backToStart},
+    {{false, tabKey}, nextInCell},
+    {{true, shiftTabScanCode}, previousInCell},
+    {{false, 'R'}, toggleRings},
+    {{false, 'r'}, toggleRings},
+    {{false, 'T'}, toggleThreats},
+    {{false, 't'}, toggleThreats},
+    {{false, ']'}, nextShip},
+    {{false, '['}, previousShip},
+    {{false, '}'}, nextTarget},
+    {{false, '{'}, previousTarget},
     {{false, enterKey}, select},
     {{false, lineFeedKey}, select},
     {{false, escapeKey}, closeChart},
@@ -111,8 +187,8 @@ constexpr ChartKey chartKeys[] = {
 };
 
 // Every other key does nothing here: the frame's keys wait until the chart closes.
-KeyAnswer answerChart(const ViewContext&, BrowseState& state, BrowsePages& pages, Key key) {
-  ChartKeyTarget target{state, pages.chartState.chart};
+KeyAnswer answerChart(const ViewContext& view, BrowseState& state, BrowsePages& pages, Key key) {
+  ChartKeyTarget target{view, state, pages.chartState.chart};
   for (const ChartKey& entry : chartKeys) {
     if (entry.key == key) return entry.act(target);
   }
@@ -126,8 +202,11 @@ void openChart(const ViewContext& view, BrowseState& state, BrowsePages& pages) 
                              recordOf(cursor, section::planets),
                              recordOf(cursor, section::starbases),
                              recordOf(cursor, section::targets)};
-  pages.chartState.chart =
-      openStarChart(view.result, view.reference, view.settings.useXyplan, opening);
+  StarChartState& chart = pages.chartState.chart;
+  const int keptZoomStep = chart.view.zoomStep;  // the step it was closed at, in this run
+  chart = openStarChart(view.result, view.reference, view.settings.useXyplan, opening);
+  chart.view.zoomStep = keptZoomStep;
+  chart.plainGlyphs = state.plainGlyphs;
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // in any section. It draws at the terminal's size (at least 80 x 25; a smaller
 // terminal gets the size notice) and answers its own keys: the arrows and h, j,
 // k, l move the cursor, PgUp and + zoom in, PgDn and - out, Home goes back to
-// where it opened, Enter shows the own ship or planet under the cursor in the
-// frame, and Esc, C, c and q close it. The frame comes back as it was.
+// where it opened, Tab and Shift-Tab choose among the objects of the cursor's
+// cell, Enter shows the chosen one (or the first own ship or planet there) in the
+// frame, R shows the reach rings, T the threats, ] and [ go to the next and
+// previous own ship, } and { to the next and previous target, and Esc, C, c and
+// q close it. The frame comes back as it was.
 #pragma once
 
 #include "shell/page.hpp"
@@ -12,7 +15,7 @@
 namespace quellmar {
 
 // What the chart page owns: set up afresh on the frame's current record each time
-// it opens.
+// it opens, at the zoom step it was closed at.
 struct ChartPageState {
   StarChartState chart;  // cursor, zoom, the objects on the map
 };

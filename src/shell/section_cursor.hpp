@@ -38,6 +38,7 @@ struct BrowseState {
   int currentSection = section::ships;
   const Page* openPage = nullptr;  // over the section's page; null for none
   GridSize terminalSize;           // as the display reported it before this pass
+  bool plainGlyphs = false;        // the display shows ASCII only
   CellGrid wholeTerminal;          // drawn by an open page that uses the whole terminal
 };
 

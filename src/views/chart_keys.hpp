@@ -8,13 +8,13 @@ namespace quellmar {
 
 inline constexpr HelpLine chartKeyLines[] = {
     {"Star chart", ""},
-    {"C c", "the star chart, any page"},
+    {"C c  Esc q", "open, close the star chart"},
     {"\x18\x19\x1B\x1A hjkl", "move the cursor a cell"},
-    {"PgUp +", "zoom in"},
-    {"PgDn -", "zoom out"},
-    {"Home", "back to where it opened"},
-    {"Enter", "show the ship or planet"},
-    {"Esc C q", "close, back to the frame"},
+    {"+ - Home", "zoom in, out; to the start"},
+    {"Tab S-Tab", "next, previous in the cell"},
+    {"Enter", "show the chosen one"},
+    {"R T", "reach rings, threats"},
+    {"] [  } {", "next, prev. ship, target"},
 };
 
 }  // namespace quellmar

@@ -205,6 +205,8 @@ StarChartState openStarChart(const ResultData& result, const ReferenceData& refe
     state.courseShip = std::min(opening.shipRecord, result.shipCount);
   }
   state.threats = chartThreats(state.objects, result);
+  if (state.start.origin == ChartOrigin::ship) state.jumpedShip = state.start.record;
+  if (state.start.origin == ChartOrigin::target) state.jumpedTarget = state.start.record;
   return state;
 }
 

@@ -24,10 +24,12 @@ struct StarChartState {
   std::uint16_t courseShip = 0;  // the frame's current ship, whose course is drawn; 0 for none
   std::array<std::uint8_t, planetNameCount> labelLengths{};  // of each planet's name as shown
   std::vector<ChartThreat> threats;                          // worked out once, as the objects are
-  bool plainGlyphs = false;   // the terminal shows ASCII only: the looks' ASCII glyphs
-  bool ringsShown = false;    // R: the reach of the ship or target it opened on
-  bool threatsShown = false;  // T: the targets that reach an own planet next turn
-  int cellChoice = -1;        // Tab's object in the cursor's cell, -1 for none
+  bool plainGlyphs = false;        // the terminal shows ASCII only: the looks' ASCII glyphs
+  bool ringsShown = false;         // R: the reach of the ship or target it opened on
+  bool threatsShown = false;       // T: the targets that reach an own planet next turn
+  int cellChoice = -1;             // Tab's object in the cursor's cell, -1 for none
+  std::uint16_t jumpedShip = 0;    // the record ] and [ went to last (or it opened on)
+  std::uint16_t jumpedTarget = 0;  // the same for } and {
 };
 
 StarChartState openStarChart(const ResultData& result, const ReferenceData& reference,

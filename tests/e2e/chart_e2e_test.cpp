@@ -29,9 +29,22 @@ struct ChartBrowse : ::testing::Test {
   }
   // Waits until the bottom row begins with the text.
   CapturedScreen waitForStatus(const std::string& text, int row) {
-    return waitForScreen(session, [&](const CapturedScreen& screen) {
-      return cellsText(screen, 1, row, static_cast<int>(text.size())) == text;
-    });
+    const auto shown = [&](const CapturedScreen& screen) {
+      return cellsText(screen, 1, row, static_cast<int>(text.size()));
+    };
+    CapturedScreen screen = waitForScreen(
+        session, [&](const CapturedScreen& current) { return shown(current) == text; });
+    EXPECT_EQ(shown(screen), text) << captureText(session);
+    return screen;
+  }
+  // How often the glyph stands on the screen.
+  int countOf(const std::string& glyph) {
+    const std::string text = captureText(session);
+    int count = 0;
+    for (auto at = text.find(glyph); at != std::string::npos; at = text.find(glyph, at + 1)) {
+      ++count;
+    }
+    return count;
   }
   std::string recordName() { return cellsText(captureScreen(session), 35, 7, 20); }
 };
@@ -44,7 +57,8 @@ std::string demoPlanetName(std::uint16_t planet) {
 TEST_F(ChartBrowse, FromShipsMoveZoomEnterOnAPlanetAndBackToTheSameRecord) {
   start();
   sendKeys(session, {"C"});
-  CapturedScreen screen = waitForStatus("(1467,1234)  Brass Lantern (ID 12)", 25);
+  CapturedScreen screen =
+      waitForStatus("(1467,1234)  0 LY, 0 turns at warp 7  Brass Lantern (ID 12)", 25);
   ASSERT_EQ(cellsText(screen, 1, 25, 11), "(1467,1234)") << captureText(session);
   EXPECT_EQ(cellsText(screen, 40, 12, 1), "▲");  // the ship under the cursor, mid-map
   EXPECT_EQ(attributeAt(screen, 80, 25), statusColours);
@@ -61,7 +75,7 @@ TEST_F(ChartBrowse, FromShipsMoveZoomEnterOnAPlanetAndBackToTheSameRecord) {
   for (int k = 0; k < 8; ++k) keys.push_back("Down");
   sendKeys(session, keys);
   const std::string planet = demoPlanetName(41);
-  waitForStatus("(1547,1170)  " + planet + " (41)", 25);
+  waitForStatus("(1547,1170)  102 LY, 3 turns at warp 7  " + planet + " (41)", 25);
   sendKeys(session, {"Enter"});
   ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
   waitUntilSettled(session);
@@ -69,12 +83,45 @@ TEST_F(ChartBrowse, FromShipsMoveZoomEnterOnAPlanetAndBackToTheSameRecord) {
   EXPECT_EQ(attributeAt(captureScreen(session), 2, 6), 15 + 16 * 4);  // Planets selected
   // Opened again on that planet and closed with Esc: the same record.
   sendKeys(session, {"c"});
-  waitForStatus("(1548,1172)  " + planet + " (41)", 25);
+  waitForStatus("(1548,1172)  0 LY  " + planet + " (41)", 25);
   sendKeys(session, {"Escape"});
   ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
   waitUntilSettled(session);
   EXPECT_EQ(recordName().substr(0, planet.size()), planet);
   EXPECT_NE(captureText(session).find("ID:            41"), std::string::npos);
+  sendKeys(session, {"Escape"});
+  EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
+}
+
+TEST_F(ChartBrowse, RingsThreatsTabAndJumpsThenEscBackToTheSameFrame) {
+  start();
+  const std::string frame = captureText(session);
+  sendKeys(session, {"C", "PageDown"});  // 8 light years a column
+  waitForStatus("(1467,1234)  0 LY, 0 turns at warp 7  Brass Lantern (ID 12)", 25);
+  EXPECT_EQ(countOf("░"), 0);
+  EXPECT_EQ(countOf("∙"), 0);
+  sendKeys(session, {"R"});  // 49, 98 and 147 light years round the ship
+  ASSERT_TRUE(waitForText(session, "░")) << captureText(session);
+  waitUntilSettled(session);
+  EXPECT_GT(countOf("░"), 50) << captureText(session);
+  sendKeys(session, {"T"});
+  ASSERT_TRUE(waitForText(session, "∙")) << captureText(session);
+  sendKeys(session, {"Tab"});
+  waitForStatus("(1467,1234)  0 LY, 0 turns at warp 7  [1/2] Brass Lantern (ID 12)", 25);
+  sendKeys(session, {"]"});  // the next own ship by ID
+  waitForStatus("(1500,1200)  47 LY, 1 turn at warp 7  [2/2] Wayward Ember (ID 31)", 25);
+  sendKeys(session, {"}"});  // the first target by ID
+  waitForStatus("(1666,1209)  201 LY, 5 turns at warp 7  [1/1] Tribunal Verdict (ID 201", 25);
+  sendKeys(session, {"Escape"});
+  ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
+  EXPECT_EQ(waitUntilSettled(session), frame);
+  // Opened again: at the zoom step it was closed at, the rings hidden.
+  sendKeys(session, {"C"});
+  const CapturedScreen again = waitForStatus("(1467,1234)", 25);
+  EXPECT_EQ(cellsText(again, 77, 25, 4), "8 LY") << captureText(session);
+  EXPECT_EQ(countOf("░"), 0);
+  sendKeys(session, {"Escape"});
+  ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
   sendKeys(session, {"Escape"});
   EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
 }

@@ -143,6 +143,25 @@ TEST(ChartCell, TabStepsRoundTheCellsObjectsAndEnterTakesTheChosenOne) {
   }
 }
 
+TEST(ChartCell, JumpsGoRoundTheOwnShipsAndTheTargetsInIdOrder) {
+  ReachTurn turn;
+  turn.result->shipCount = 3;
+  turn.result->shipRecords[0].id = 30;
+  turn.result->shipRecords[1].id = 10;
+  turn.result->shipRecords[2].id = 20;
+  const std::tuple<std::uint16_t, bool, std::uint16_t> cases[] = {
+      {0, true, 2},  {2, true, 3},  {3, true, 1},  {1, true, 2},
+      {0, false, 1}, {2, false, 1}, {1, false, 3}, {9, true, 2},
+  };
+  for (const auto& [from, forward, record] : cases) {
+    EXPECT_EQ(jumpedRecord(*turn.result, ChartObjectKind::ownShip, from, forward), record)
+        << from << " " << forward;
+  }
+  EXPECT_EQ(jumpedRecord(*turn.result, ChartObjectKind::target, 0, true), 0);
+  turn.target(1, 9, 1, 1);
+  EXPECT_EQ(jumpedRecord(*turn.result, ChartObjectKind::target, 1, true), 1);
+}
+
 struct LineCase {
   const char* lead;
   const char* names;

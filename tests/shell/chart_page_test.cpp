@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -36,7 +37,8 @@ struct Shown {
 constexpr int character(char c) {
   return 256 + static_cast<unsigned char>(c);
 }
-constexpr int esc = character('\x1b'), enter = character('\r');
+constexpr int esc = character('\x1b'), enter = character('\r'), tab = character('\t');
+constexpr int shiftTab = 15;
 constexpr int resized = scan::terminalResized;
 
 struct ChartBrowse : ::testing::Test {
@@ -221,6 +223,59 @@ TEST_F(ChartBrowse, DrawnAtTheTerminalsSizeAgainAfterAResizeAtLeast80By25) {
   EXPECT_TRUE(frames[4].isChart());
   EXPECT_EQ(frames[6].size, (GridSize{80, 25}));  // the frame keeps its 80 x 25
   EXPECT_FALSE(frames[6].isChart());
+}
+
+TEST_F(ChartBrowse, TabStepsThroughTheCellsObjectsAndEnterTakesTheChosenOne) {
+  // From ship 120 (record 10) at 16 light years a column: its cell holds planet 17
+  // and ships 12 and 120.
+  for (int k = 1; k < 10; ++k) press({scan::right});
+  press({character('C'), scan::pageDown, scan::pageDown, tab, tab, tab, tab, shiftTab, shiftTab,
+         enter, esc});
+  browse();
+  ASSERT_EQ(frames.size(), 20u);
+  EXPECT_EQ(frames[9].row(13).substr(2, 18), "ID:            120");
+  const std::string way = "(1467,1234)  0 LY, 0 turns at warp 3  ";
+  const char* const names[] = {
+      "Fenmarka (17); Brass Lantern (ID 12); Lark of Osse (ID 120)",
+      "[1/3] Fenmarka (17); Brass Lantern (ID 12); Lark of Osse (ID 120)",
+      "[2/3] Brass Lantern (ID 12); Fenmarka (17); Lark of Osse (ID 120)",
+      "[3/3] Lark of Osse (ID 120); Fenmarka (17); Brass Lantern (ID 12)",
+      "[1/3] Fenmarka (17); Brass Lantern (ID 12); Lark of Osse (ID 120)",
+      "[3/3] Lark of Osse (ID 120); Fenmarka (17); Brass Lantern (ID 12)",
+      "[2/3] Brass Lantern (ID 12); Fenmarka (17); Lark of Osse (ID 120)",
+  };
+  for (std::size_t k = 0; k < std::size(names); ++k) {
+    const std::string status = frames[12 + k].lastRow();
+    EXPECT_EQ(status.substr(0, std::min(status.size() - 8, way.size() + std::strlen(names[k]))),
+              (way + names[k]).substr(0, status.size() - 8))
+        << k;
+  }
+  // Enter took the second: ship 12, record 1, in Ships.
+  EXPECT_FALSE(frames[19].isChart());
+  EXPECT_EQ(frames[19].row(13).substr(2, 17), "ID:            12");
+}
+
+TEST_F(ChartBrowse, RAndTShowAndHideJumpsWalkShipsAndTargetsZoomIsKept) {
+  press({character('C'), scan::pageDown, character('R'), character('R'), character('T'),
+         character('T'), character(']'), character(']'), character('['), character('['),
+         character('}'), character('{'), esc, character('C'), esc, esc});
+  browse();
+  ASSERT_EQ(frames.size(), 16u);
+  // R and T each change the map, and again bring back what was there.
+  EXPECT_FALSE(frames[3].cells == frames[2].cells);
+  EXPECT_TRUE(frames[4].cells == frames[2].cells);
+  EXPECT_FALSE(frames[5].cells == frames[4].cells);
+  EXPECT_TRUE(frames[6].cells == frames[4].cells);
+  // Own ships by ID: 12, 31, 44, back to 31 and 12; targets: the first, then round
+  // to the last.
+  const std::vector<std::string> expected = {"(1500,1200)", "(1505,1203)", "(1500,1200)",
+                                             "(1467,1234)", "(1666,1209)", "(1711,1174)"};
+  EXPECT_EQ(positions(7), expected);
+  // Closed at 8 light years a column and opened again: at 8, on the ship.
+  const std::string again = frames[14].lastRow();
+  EXPECT_EQ(again.substr(0, 11), "(1467,1234)");
+  EXPECT_EQ(again.substr(again.size() - 4), "8 LY");
+  EXPECT_EQ(frames[1].lastRow().substr(76), "4 LY");
 }
 
 }  // namespace
