@@ -194,6 +194,31 @@ TEST(HistoryDatabase, ATurnAddedAgainReplacesItselfAndPlayersStayApart) {
   expectTurnStoredAsExported(db, other);
 }
 
+// A database from before a field was added to the lists gains its column with the
+// next turn; the turns already there keep null in it.
+TEST(HistoryDatabase, AColumnMissingFromAnEarlierDatabaseIsAdded) {
+  DemoHistory history;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(history.db.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "DROP VIEW shipTracks; ALTER TABLE ships DROP COLUMN location",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  ViewFixture later;
+  loadDemo(later, true);
+  later.result->turnInfo.turn = 39;
+  ASSERT_EQ(addTurnOf(history.db, later), "");
+  const auto rows = queryRows(history.db,
+                              "SELECT turn, count(location) AS located, count(*) AS ships "
+                              "FROM shipTracks GROUP BY turn ORDER BY turn");
+  const json ships = later.result->shipCount;
+  EXPECT_EQ(json(rows), json::parse(R"([{"turn":37,"located":0,"ships":)" +
+                                    std::to_string(history.first.result->shipCount) +
+                                    R"(},{"turn":38,"located":0,"ships":)" + ships.dump() +
+                                    R"(},{"turn":39,"located":)" + ships.dump() + R"(,"ships":)" +
+                                    ships.dump() + "}]"));
+}
+
 TEST(HistoryDatabase, HostileNamesAreStoredAsTheExportWritesThem) {
   // Quotes, a backslash, SQL of its own, control bytes and bytes above 127.
   constexpr char hostile[] = "x'); DROP\x01\"\\\x1b\x7f\xe1\xff";
