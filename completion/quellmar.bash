@@ -2,7 +2,7 @@
 #   quellmar [--since <old-rst>] <rst-file> [<xyplan.dat>|ignore]
 #   quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION [--csv-raw]]
 #   quellmar-export --sqlite DATABASE <rst-file> [<xyplan.dat>|ignore]
-#   quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]
+#   quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json] [--all]
 # All also take -?, --help or -h alone for their usage text, --version alone for
 # their version. A turn file is completed from the .rst files (in any case) and
 # the directories first, from every file only when none of those match.
@@ -140,13 +140,13 @@ _quellmar_export() {
 _quellmar_diff() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   COMPREPLY=()
-  # Count the file arguments before the cursor; --json is none.
+  # Count the file arguments before the cursor; --json and --all are none.
   local index positional=0 json=0
   for ((index = 1; index < COMP_CWORD; index++)); do
     _quellmar_is_request "${COMP_WORDS[index]}" && return 0
     if [[ ${COMP_WORDS[index]} == --json ]]; then
       json=1
-    else
+    elif [[ ${COMP_WORDS[index]} != --all ]]; then
       positional=$((positional + 1))
     fi
   done

@@ -59,7 +59,7 @@ echo "-- the installed programs run from the prefix, away from the source tree"
 declare -A usage_line=(
   [quellmar]='Usage: quellmar [--since <old-rst>] <rst-file> [<xyplan.dat>|ignore]'
   [quellmar-export]='Usage: quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION]'
-  [quellmar-diff]='Usage: quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]'
+  [quellmar-diff]='Usage: quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json] [--all]'
 )
 mkdir "$work/elsewhere"
 for program in "${programs[@]}"; do
@@ -158,6 +158,7 @@ completion_cases=(
   "quellmar-diff --json '' => $turn_files"
   "quellmar-diff --json turn3.rst Turn4.Rst '' => $every_file ignore"
   "quellmar-diff turn3.rst --json Turn4.Rst ignore '' =>"
+  "quellmar-diff --all turn3.rst Turn4.Rst ig => igloo.dat ignore"
   "quellmar-diff -? '' =>"
   "quellmar-diff --version '' =>"
 )

@@ -10,14 +10,18 @@ DiffRequest parseDiffCommandLine(const std::vector<std::string>& arguments) {
   std::vector<std::string> files;
   bool tooMany = false;
   for (const std::string& argument : arguments) {
-    if (argument != "--json") {
-      files.push_back(argument);
-    } else {
+    if (argument == "--json") {
       tooMany = tooMany || request.json;
       request.json = true;
+    } else if (argument == "--all") {
+      tooMany = tooMany || request.all;
+      request.all = true;
+    } else {
+      files.push_back(argument);
     }
   }
-  // As the export takes them: a request only when it stands alone beside "--json".
+  // As the export takes them: a request only when it stands alone beside "--json"
+  // and "--all".
   if (files.size() == 1 && !tooMany && isUsageRequest(files[0])) {
     request.action = DiffRequest::Action::usage;
     return request;
@@ -43,7 +47,7 @@ DiffRequest parseDiffCommandLine(const std::vector<std::string>& arguments) {
 }
 
 void printDiffUsage(std::ostream& out) {
-  out << "Usage: quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]\n"
+  out << "Usage: quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json] [--all]\n"
          "   or: quellmar-diff -?\n"
          "\n"
          "Parameters:\n"
@@ -53,6 +57,8 @@ void printDiffUsage(std::ostream& out) {
          "                   alternative starchart\n"
          "    ignore         do not use xyplan.dat file\n"
          "    --json         write the comparison as JSON instead of text\n"
+         "    --all          in the text, also the computed values that only\n"
+         "                   follow from a change listed beside them\n"
          "\n"
          "Both turns must be of one player. The reference files are read from the\n"
          "current directory. The comparison goes to standard output; no file is\n"

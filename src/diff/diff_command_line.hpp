@@ -1,5 +1,5 @@
-// The command line "<old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]", with
-// "--json" anywhere beside the files; "-?", "--help" and "-h" alone (beside
+// The command line "<old-rst> <new-rst> [<xyplan.dat>|ignore] [--json] [--all]",
+// with "--json" and "--all" anywhere beside the files; "-?", "--help" and "-h" alone (beside
 // "--json") ask for the usage text, "--version" alone for the name and version.
 #pragma once
 
@@ -16,6 +16,7 @@ struct DiffRequest {
   std::string oldFileName;
   StartupSettings settings;  // the star chart, and the new turn as the turn file
   bool json = false;
+  bool all = false;   // the text with every computed value (the JSON always has them)
   std::string error;  // for fail: what follows "Error: "
 };
 

@@ -8,8 +8,9 @@
 
 namespace quellmar {
 
-// Gains in green and losses in red when `colour` is set, plain text otherwise.
-void writeDiffText(std::ostream& out, const TurnDiff& diff, bool colour);
+// Gains in green and losses in red when `colour` is set, plain text otherwise;
+// with `all` the computed values that only follow from a listed change too.
+void writeDiffText(std::ostream& out, const TurnDiff& diff, bool colour, bool all = false);
 void writeDiffJson(std::ostream& out, const TurnDiff& diff);
 
 // Colour only for a terminal, and never when NO_COLOR is set (to anything) or

@@ -54,7 +54,7 @@ int runDiff(const DiffRequest& request, std::ostream& out, std::ostream& err, bo
   if (request.json) {
     writeDiffJson(out, diff);
   } else {
-    writeDiffText(out, diff, colour);
+    writeDiffText(out, diff, colour, request.all);
   }
   out.flush();
   if (!out) {

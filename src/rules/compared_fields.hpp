@@ -35,17 +35,17 @@ std::vector<FieldChange> changedFields(const FieldLists<Record>& fields, const R
                                        const Record& after, const ComputeContext& context) {
   std::vector<FieldChange> changes;
   if (fields.sameRaw(before, after)) return changes;
-  const auto compare = [&](const ComputedField<Record>& field) {
+  const auto compare = [&](const ComputedField<Record>& field, bool computed) {
     if (field.sameInputs != nullptr && field.sameInputs(before, after)) return;
     FieldValue oldValue = field.value(before, context);
     FieldValue newValue = field.value(after, context);
     if (oldValue == newValue) return;
     if (changes.empty()) changes.reserve(8);
-    changes.push_back({field.name, std::move(oldValue), std::move(newValue)});
+    changes.push_back({field.name, std::move(oldValue), std::move(newValue), computed});
   };
-  for (const auto& field : fields.raw) compare(field);
+  for (const auto& field : fields.raw) compare(field, false);
   if (changes.empty()) return changes;
-  for (const auto& field : fields.derived) compare(field);
+  for (const auto& field : fields.derived) compare(field, true);
   return changes;
 }
 

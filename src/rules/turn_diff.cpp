@@ -31,16 +31,19 @@ template <typename Record>
 void compareSection(SectionDiff& section, std::span<const Record> before,
                     std::span<const Record> after, const SectionRules<Record>& rules,
                     const ComputeContext& context) {
-  const ReferenceData& reference = context.reference;
+  const auto identity = [&](const Record& record, std::uint32_t position) {
+    RecordIdentity named = rules.identity(record, context.reference);
+    named.position = position;
+    return named;
+  };
   pairRecords(
       before, after, rules.match,
-      [&](std::uint32_t i) { section.gone.push_back(rules.identity(before[i], reference)); },
-      [&](std::uint32_t j) { section.added.push_back(rules.identity(after[j], reference)); },
+      [&](std::uint32_t i) { section.gone.push_back(identity(before[i], i)); },
+      [&](std::uint32_t j) { section.added.push_back(identity(after[j], j)); },
       [&](std::uint32_t i, std::uint32_t j) {
         if (auto changes = changedFields(rules.fields, before[i], after[j], context);
             !changes.empty()) {
-          section.changed.push_back(
-              {rules.identity(after[j], reference), std::nullopt, std::move(changes)});
+          section.changed.push_back({identity(after[j], j), std::nullopt, std::move(changes)});
         }
       });
 }
@@ -138,7 +141,7 @@ SectionDiff compareScores(const ResultData& before, const ResultData& after,
     auto changes = changedFields(scoreFields(), before.turnInfo.scores[race - 1],
                                  after.turnInfo.scores[race - 1], context);
     if (changes.empty()) continue;
-    scores.changed.push_back({{race, raceNameText(context.reference, race), std::nullopt},
+    scores.changed.push_back({{race, raceNameText(context.reference, race), std::nullopt, race},
                               std::nullopt,
                               std::move(changes)});
   }

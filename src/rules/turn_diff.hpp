@@ -20,6 +20,7 @@ struct FieldChange {
   std::string_view field;  // the export's key for the field
   FieldValue oldValue;
   FieldValue newValue;
+  bool computed = false;  // a value computed from the record's fields, not stored
 };
 
 // What names a record in the report, as the export writes it.
@@ -27,6 +28,7 @@ struct RecordIdentity {
   std::uint32_t key = 0;                // ship or target ID, planet number, race
   std::optional<std::string> name;      // UTF-8; null where the export has null
   std::optional<std::string> hullName;  // ships and targets
+  std::uint32_t position = 0;           // in its own turn, from 0; a score row: the race
 };
 
 struct ChangedRecord {

@@ -130,7 +130,7 @@ TEST(DiffProgram, UsageAndVersion) {
     const ProgramRun run = runDiff(empty, flag);
     EXPECT_EQ(run.exitCode, 0) << flag;
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
-              "Usage: quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json]")
+              "Usage: quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json] [--all]")
         << flag;
     EXPECT_EQ(run.err, "") << flag;
   }

@@ -248,13 +248,14 @@ TEST(TurnDiff, EveryRawFieldUnderTheExportsNameWithItsValue) {
 TEST(DiffText, ColoursGainsAndLossesOnlyWhenAsked) {
   const TurnDiff diff = DemoPair{}.compare();
   std::ostringstream coloured;
-  writeDiffText(coloured, diff, true);
+  writeDiffText(coloured, diff, true, true);
   const std::string text = coloured.str();
   EXPECT_NE(text.find("\x1b[32m  new 160 \"Ashen Wake\""), std::string::npos);
   EXPECT_NE(text.find("\x1b[31m  gone 148 \"Pilgrim Spark\""), std::string::npos);
-  // More damage is a loss; a higher score a gain.
+  // More damage is a loss; the player's own rise a gain, a rival's rise a loss.
   EXPECT_NE(text.find("damage 12 -> \x1b[31m30\x1b[0m"), std::string::npos);
-  EXPECT_NE(text.find("score 704 -> \x1b[32m824\x1b[0m (\x1b[32m+120\x1b[0m)"), std::string::npos);
+  EXPECT_NE(text.find("planets 8 -> \x1b[32m9\x1b[0m (\x1b[32m+1\x1b[0m)"), std::string::npos);
+  EXPECT_NE(text.find("score 704 -> \x1b[31m824\x1b[0m (\x1b[31m+120\x1b[0m)"), std::string::npos);
   // Foreign ships are neither.
   EXPECT_NE(text.find("\n  in sight 279 \"Grey Pilgrim\""), std::string::npos);
   std::ostringstream plainText;
@@ -284,6 +285,24 @@ TEST(DiffText, ANameHoldingQuotesAndArrowsStaysOneName) {
   std::ostringstream json;
   writeDiffJson(json, diff);
   EXPECT_EQ(nlohmann::json::parse(json.str())["targets"]["changed"][0]["name"], hostile);
+}
+
+// A value counted otherwise than the page shows it says its unit; a computed value
+// that only follows from a change listed beside it is left out unless all are asked.
+TEST(DiffText, UnitsBesideClansAndComputedValuesOnlyWithAll) {
+  const TurnDiff diff = DemoPair{}.compare();
+  std::ostringstream brief, all;
+  writeDiffText(brief, diff, false);
+  writeDiffText(all, diff, false, true);
+  for (const std::string& text : {brief.str(), all.str()})
+    EXPECT_NE(text.find("\n    colonists 5230 -> 5600 clans\n"), std::string::npos) << text;
+  for (std::string_view computed : {"\n    maxMines 271 -> 273\n", "\n    location \"",
+                                    "\n    destinationX ", "\n    score "}) {
+    EXPECT_EQ(brief.str().find(computed), std::string::npos) << computed;
+    EXPECT_NE(all.str().find(computed), std::string::npos) << computed;
+  }
+  EXPECT_NE(brief.str().find("\n    x 1467 -> 1472\n"), std::string::npos);
+  EXPECT_NE(brief.str().find("\n    bases 2 -> 3 (+1)\n"), std::string::npos);
 }
 
 TEST(DiffText, ColourOnlyForATerminalWithoutNoColor) {

@@ -40,7 +40,7 @@ Colours reportColours(const std::string& directory, const std::string& command,
   options.command = command + "; exec sleep 600";
   for (std::string& variable : environment) options.environment.push_back(std::move(variable));
   EXPECT_TRUE(startSession(session, options));
-  EXPECT_TRUE(waitForText(session, "score 524 -> 534")) << captureText(session);
+  EXPECT_TRUE(waitForText(session, "planets 8 -> 9 (+1)")) << captureText(session);
   const CapturedScreen screen = captureScreen(session);
   const int added = rowOf(screen, "new 160 \"Ashen Wake\"");
   const int gone = rowOf(screen, "gone 148 \"Pilgrim Spark\"");
