@@ -130,7 +130,7 @@ ListCell shipHull(const ShipRecord& ship, const ListContext& context) {
 constexpr Column<ShipRecord> shipColumns[] = {
     {{"ID", "id"}},
     {{"Name", "name", false}},
-    {{"Hull", {}, false}, shipHull},
+    {{"Hull", "hullType", false}, shipHull},
     {{"X", "x"}},
     {{"Y", "y"}},
     {{"Warp", "warp"}},
@@ -185,11 +185,11 @@ ListCell planetBase(const PlanetRecord& planet, const ListContext& context) {
 constexpr Column<PlanetRecord> planetColumns[] = {
     {{"ID", "planetId"}},
     {{"Name", {}, false}, planetName},
-    {{"Owner", {}, false}, planetOwner},
+    {{"Owner", "owner", false}, planetOwner},
     {{"X", {}}, planetX},
     {{"Y", {}}, planetY},
     {{"Clans", "colonists"}},
-    {{"Natives", {}, false}, planetNatives},
+    {{"Natives", "nativeRace", false}, planetNatives},
     {{"NatClans", "natives"}},
     {{"Temp", "temperature"}},
     {{"Mines", "mines"}, nullptr, "minesExceeded"},
@@ -254,8 +254,8 @@ ListCell nearestOwnShip(const TargetRecord& target, const ListContext& context) 
 constexpr Column<TargetRecord> targetColumns[] = {
     {{"ID", "id"}},
     {{"Name", "name", false}},
-    {{"Owner", {}, false}, targetOwner},
-    {{"Hull", {}, false}, targetHull},
+    {{"Owner", "owner", false}, targetOwner},
+    {{"Hull", "hullType", false}, targetHull},
     {{"X", "x"}},
     {{"Y", "y"}},
     {{"Warp", "warp"}},

@@ -17,8 +17,10 @@ namespace quellmar {
 
 struct ListColumn {
   std::string_view header;
-  std::string_view field;  // the export's name of the value it shows; empty for a lookup
-  bool number = true;      // right-aligned, sorted by value
+  // The export's name of the value it shows or, for a name looked up, of the number
+  // it is looked up by; empty where the list works the value out itself.
+  std::string_view field;
+  bool number = true;  // right-aligned, sorted by value
 };
 
 struct ListTable {

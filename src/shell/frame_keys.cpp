@@ -57,6 +57,7 @@ constexpr FrameKey keys[] = {
     {{true, f1}, opens<&BrowsePages::help>},
     {{false, 'C'}, opens<&BrowsePages::chart>},
     {{false, 'c'}, opens<&BrowsePages::chart>},
+    {{false, 'L'}, opens<&BrowsePages::list>},
     {{false, escapeKey}, endBrowsing},
     {{false, 'q'}, endBrowsing},
 };

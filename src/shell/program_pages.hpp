@@ -9,6 +9,7 @@
 #include "shell/chart_page.hpp"
 #include "shell/find_pages.hpp"
 #include "shell/help_page.hpp"
+#include "shell/list_page.hpp"
 #include "shell/page.hpp"
 #include "shell/section_pages.hpp"
 
@@ -21,9 +22,11 @@ struct BrowsePages {
   Page notFound = notFoundPage();
   Page help = helpPage();
   Page chart = chartPage();
+  Page list = listPage();
 
   FindState findState;
   ChartPageState chartState;
+  ListPageState listState;
 };
 
 }  // namespace quellmar

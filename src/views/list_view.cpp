@@ -78,7 +78,7 @@ std::string statusText(const ListState& state) {
   text +=
       ": " + std::to_string(state.order.size()) + " of " + std::to_string(state.table.rows.size());
   if (!state.filter.empty()) text += "  Filter: " + state.filter;
-  text += "   [/] Filter  [<] [>] Sort  [r] Reverse  [Enter] Show  [Esc] Back";
+  text += "   / filter  < > sort  r reverse  Enter show  Esc back";
   return text;
 }
 

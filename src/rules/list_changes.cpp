@@ -1,0 +1,56 @@
+#include "rules/list_changes.hpp"
+
+namespace quellmar {
+namespace {
+
+using AskChanges = RecordChanges (*)(const TurnChanges&, const ResultData&, const ComputeContext&,
+                                     std::size_t);
+
+RecordChanges scoreRowChanges(const TurnChanges& changes, const ResultData& result,
+                              const ComputeContext& context, std::size_t position) {
+  return scoreChanges(changes, result, context, static_cast<std::uint32_t>(position + 1));
+}
+
+AskChanges askerOf(int section) {
+  switch (section) {
+    case 1:
+      return shipChanges;
+    case 2:
+      return planetChanges;
+    case 3:
+      return starbaseChanges;
+    case 4:
+      return targetChanges;
+    case 7:
+      return scoreRowChanges;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+ListChangeMarks markListChanges(ListTable& table, int section, const TurnChanges& changes,
+                                const ResultData& result, const ComputeContext& context) {
+  const AskChanges ask = askerOf(section);
+  if (ask == nullptr || changes.oldTurn == nullptr) return {};
+  ListChangeMarks marks;
+  marks.reserve(table.rows.size());
+  for (std::size_t position = 0; position < table.rows.size(); ++position) {
+    const RecordChanges record = ask(changes, result, context, position);
+    std::vector<bool>& row = marks.emplace_back(table.columns.size() + 1, false);
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+      const std::string_view field = table.columns[c].field;
+      row[c] = !field.empty() && hasChanged(record, field);
+    }
+    const auto count = static_cast<std::int64_t>(changedCount(record));
+    ListCell cell =
+        record.isNew ? ListCell{"new", std::nullopt} : ListCell{std::to_string(count), count};
+    row.back() = record.isNew || count > 0;
+    table.rows[position].cells.push_back(std::move(cell));
+  }
+  table.columns.push_back({"Changed", {}});
+  return marks;
+}
+
+}  // namespace quellmar

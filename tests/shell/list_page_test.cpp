@@ -1,0 +1,137 @@
+// The list page in the browse loop on the demo game, with scripted keys and a
+// display that keeps every frame presented: opening on the section's record,
+// sorting, the filter, Enter into the frame, Esc back to the frame as it was.
+#include "shell/list_page.hpp"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "shell/browse_loop.hpp"
+#include "shell/summary_frame.hpp"
+#include "support/scripted_keyboard.hpp"
+#include "turn_builder/demo_game.hpp"
+
+namespace quellmar {
+namespace {
+
+struct Shown {
+  GridSize size;
+  std::vector<Cell> cells;
+
+  std::string row(int r) const {
+    std::string text;
+    for (int c = 0; c < size.width; ++c) {
+      text.push_back(
+          static_cast<char>(cells[static_cast<std::size_t>((r - 1) * size.width + c)].character));
+    }
+    return text;
+  }
+  std::uint8_t attribute(int column, int row) const {
+    return cells[static_cast<std::size_t>((row - 1) * size.width + column - 1)].attribute;
+  }
+  bool isList() const { return row(size.height).find("Esc back") != std::string::npos; }
+};
+
+constexpr int character(char c) {
+  return 256 + static_cast<unsigned char>(c);
+}
+constexpr int esc = character('\x1b'), enter = character('\r');
+
+struct ListBrowse : ::testing::Test {
+  builder::DemoGame demo = builder::makeDemoGame();
+  StartupSettings settings;
+  TextScreen screen = browseScreen();
+  testing::ScriptedKeyboard keys;
+  Keyboard keyboard = keys.keyboard();
+  GridSize size;
+  std::vector<Shown> frames;
+
+  ViewContext context() { return ViewContext{*demo.result, *demo.reference, settings, screen}; }
+
+  void press(std::initializer_list<int> codes) {
+    for (int code : codes) {
+      if (code > 255) {
+        keys.press({static_cast<std::uint8_t>(code - 256)});
+      } else {
+        keys.pressScan(static_cast<std::uint8_t>(code));
+      }
+    }
+  }
+  void type(std::string_view text) {
+    for (char c : text) press({character(c)});
+  }
+
+  void browse() {
+    Display display;
+    display.present = [this](const CellFrame& frame) {
+      const auto count = static_cast<std::size_t>(frame.size.width * frame.size.height);
+      frames.push_back({frame.size, std::vector<Cell>(frame.cells, frame.cells + count)});
+    };
+    display.size = [this] { return size; };
+    drawSummaryFrame(context());
+    runBrowseLoop(context(), keyboard, display);
+    EXPECT_TRUE(keys.keys.empty());
+  }
+};
+
+TEST_F(ListBrowse, OpensOnTheCurrentRecordSortsByNameAndEnterShowsTheShip) {
+  // Ship 3 (44, Hollow Crown) is on show; sorted by name it is the fourth row.
+  press({scan::right, scan::right, character('L'), character('>'), scan::down, enter, esc});
+  browse();
+  ASSERT_EQ(frames.size(), 7u);
+  const Shown& opened = frames[3];
+  ASSERT_TRUE(opened.isList());
+  EXPECT_EQ(opened.row(1).substr(0, 8), "ID\x1E Name");
+  EXPECT_EQ(opened.row(2).substr(0, 18), " 12 Brass Lantern ");
+  EXPECT_EQ(opened.attribute(1, 4), 15 + 16 * 4);  // the bar on ship 44, in record order
+  EXPECT_EQ(opened.row(4).substr(0, 17), " 44 Hollow Crown ");
+  const Shown& sorted = frames[4];
+  EXPECT_EQ(sorted.row(3).substr(0, 16), " 90 Cinder Gull ");
+  EXPECT_EQ(sorted.row(5).substr(0, 17), " 44 Hollow Crown ");
+  EXPECT_EQ(sorted.attribute(1, 5), 15 + 16 * 4);  // the bar stayed on its ship
+  // Down to Lark of Osse (120, record 10); Enter shows it in the frame.
+  const Shown& frame = frames[6];
+  EXPECT_FALSE(frame.isList());
+  EXPECT_EQ(frame.row(7).substr(34, 12), "Lark of Osse");
+}
+
+TEST_F(ListBrowse, FilterKeepsTheMatchingRowsAndEscOnThePromptChangesNothing) {
+  press({character('L'), character('/')});
+  type("oss");
+  press({enter, character('/')});
+  type("zzz");
+  press({esc, esc, esc});
+  browse();
+  ASSERT_EQ(frames.size(), 13u);
+  EXPECT_EQ(frames[5].row(25).substr(0, 12), " Filter: oss");
+  const Shown& filtered = frames[6];
+  EXPECT_EQ(filtered.row(2).substr(0, 18), "120 Lark of Osse  ");
+  EXPECT_EQ(filtered.row(3).substr(0, 20), std::string(20, ' '));
+  EXPECT_EQ(filtered.row(25).substr(0, 30), " Ships: 1 of 12  Filter: oss  ");
+  // Esc on the second prompt: the filter stays; Esc on the list: the frame as before.
+  EXPECT_TRUE(frames[11].cells == filtered.cells);
+  EXPECT_FALSE(frames[12].isList());
+  EXPECT_TRUE(frames[12].cells == frames[0].cells);
+}
+
+TEST_F(ListBrowse, LargerTerminalsShowMoreRowsAndColumnsSmallOnesTheNotice) {
+  size = GridSize{200, 60};
+  press({scan::down, character('L'), esc, esc});
+  browse();
+  const Shown& planets = frames[2];
+  ASSERT_EQ(planets.size, (GridSize{200, 60}));
+  EXPECT_NE(planets.row(1).find("Base"), std::string::npos);  // the last column fits
+  EXPECT_EQ(planets.row(60).substr(0, 17), " Planets: 8 of 8 ");
+
+  frames.clear();
+  size = GridSize{60, 20};
+  press({character('L'), esc, esc});
+  browse();
+  EXPECT_EQ(frames[1].size, GridSize{});  // 80 x 25: the terminal shows its notice
+}
+
+}  // namespace
+}  // namespace quellmar
