@@ -1,8 +1,9 @@
 // Bytes the real binary writes to a terminal: the first full paint, and what one
 // Right key and one Down key cost on the demo game, one Right key in Ships on a
-// turn filled to every capacity and one cursor move on the star chart, each of
-// the last two beside the cells that key changes in the page model, and the chart's
-// move again on a terminal of 500 x 200. The binary runs in a pseudo-terminal of
+// turn filled to every capacity, one cursor move on the star chart and one Down
+// and one PgDn in the Ships list of the full turn, each of the last four beside
+// the cells that key changes in the page model, and the chart's move again on a
+// terminal of 500 x 200. The binary runs in a pseudo-terminal of
 // 80 x 25 unless said otherwise; a key's bytes (and the processor time the program
 // takes for them) are counted until the output goes quiet.
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
 #include "views/chart_view.hpp"
+#include "views/list_view.hpp"
 
 namespace {
 
@@ -142,5 +144,47 @@ void BM_TerminalChartMoveLarge(benchmark::State& state) {
   measureKey(state, "\x1bOC", demoDirectory(), "C", GridSize{500, 200});
 }
 BENCHMARK(BM_TerminalChartMoveLarge)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// The cells of the full turn's 80 x 25 Ships list that differ after each of
+// `presses` moves of the bar by `rows`, from the first ship on.
+double changedCellsPerListMove(int presses, std::ptrdiff_t rows) {
+  const builder::DemoGame& game = fullGame();
+  const ComputeContext context{*game.reference, true};
+  ListState list = openList(1, sectionList(1, *game.result, context), 1);
+  CellGrid grid;
+  resetGrid(grid, GridSize{});
+  drawList(grid, list, nullptr);
+  long changed = 0;
+  for (int k = 0; k < presses; ++k) {
+    const std::vector<Cell> before = grid.cells;
+    moveHighlight(list, rows, screenRows);
+    resetGrid(grid, GridSize{});
+    drawList(grid, list, nullptr);
+    for (std::size_t cell = 0; cell < before.size(); ++cell)
+      changed += before[cell] != grid.cells[cell];
+  }
+  return static_cast<double>(changed) / presses;
+}
+
+void measureListKey(benchmark::State& state, std::string_view key, std::ptrdiff_t rows) {
+  measureKey(state, key, fullDirectory(), "L");
+  const double cells = changedCellsPerListMove(static_cast<int>(state.iterations()), rows);
+  state.counters["changed_cells_per_key"] = cells;
+  state.counters["bytes_per_changed_cell"] = state.counters["bytes_per_key"] / cells;
+}
+
+// L opens the full turn's Ships list; each Down moves the bar a row. The goal: 5
+// bytes for each changed cell.
+void BM_TerminalBytesListDown(benchmark::State& state) {
+  measureListKey(state, "\x1bOB", 1);
+}
+BENCHMARK(BM_TerminalBytesListDown)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Each PgDn shows the next screenful of 23 ships. The goal: 2 bytes for each
+// changed cell.
+void BM_TerminalBytesListPageDown(benchmark::State& state) {
+  measureListKey(state, "\x1b[6~", static_cast<std::ptrdiff_t>(listRowsShown(screenRows)));
+}
+BENCHMARK(BM_TerminalBytesListPageDown)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
