@@ -40,7 +40,7 @@ void BM_WholeChart(benchmark::State& state) {
 BENCHMARK(BM_WholeChart<builder::makeDemoGame>)->Name("chart_200x60_widest_demo");
 BENCHMARK(BM_WholeChart<builder::makeFullGame>)->Name("chart_200x60_widest_full_turn");
 
-// Arguments: the zoom step, and 1 to show the rings and the threats.
+// Arguments: the zoom step, and what is shown: 1 the rings, 2 the threats, 3 both.
 void BM_FullTurnOverlays(benchmark::State& state) {
   const builder::DemoGame game = builder::makeFullGame();
   constexpr std::uint16_t targetAtWarp9 = 9;
@@ -48,16 +48,14 @@ void BM_FullTurnOverlays(benchmark::State& state) {
       openStarChart(*game.result, *game.reference, true,
                     ChartOpening{ChartOpenedFrom::targets, 1, 1, 1, targetAtWarp9});
   chart.view.zoomStep = static_cast<int>(state.range(0));  // the cursor on the target
-  chart.ringsShown = chart.threatsShown = state.range(1) != 0;
+  chart.ringsShown = (state.range(1) & 1) != 0;
+  chart.threatsShown = (state.range(1) & 2) != 0;
   drawEachIteration(state, chart, game);
   state.counters["threats"] = static_cast<double>(chart.threats.size());
 }
 BENCHMARK(BM_FullTurnOverlays)
     ->Name("chart_200x60_full_turn_zoom_overlays")
-    ->Args({widestZoomStep, 0})
-    ->Args({widestZoomStep, 1})
-    ->Args({openingZoomStep, 0})
-    ->Args({openingZoomStep, 1});
+    ->ArgsProduct({{widestZoomStep, openingZoomStep}, {0, 1, 2, 3}});
 
 void BM_FloorGridCopy(benchmark::State& state) {
   CellGrid from;

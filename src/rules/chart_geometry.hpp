@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace quellmar {
 
@@ -133,11 +132,33 @@ inline ProjectedCell projectedCell(const ChartProjection& map, ChartPoint point)
   return {row * map.columns + column, static_cast<int>(column), static_cast<int>(row)};
 }
 
-// The map cells of a straight line from one point's cell to another's, in cell
-// steps (Bresenham): the first cell left out, the last one in, the cells off the
-// map skipped. Appended to `cells`, so that drawing again allocates nothing.
-void appendLineCells(const ChartView& view, ChartPoint from, ChartPoint to,
-                     std::vector<ChartCell>& cells);
+// Calls `visit(index)` for the map cells of a straight line from one point's cell
+// to another's, in cell steps (Bresenham), with the cell's index row by row: the
+// first cell left out, the last one in, the cells off the map skipped, and a
+// line that stays beyond one edge of the map not walked at all. Inline: drawing
+// walks hundreds of lines.
+template <typename Visit>
+void forEachLineCell(const ChartProjection& map, ChartPoint from, ChartPoint to, Visit visit) {
+  const std::int64_t x0 = (from.x - map.left) >> map.step,
+                     y0 = (map.top - from.y) >> (map.step + 1);
+  const std::int64_t x1 = (to.x - map.left) >> map.step, y1 = (map.top - to.y) >> (map.step + 1);
+  if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= map.columns && x1 >= map.columns) ||
+      (y0 >= map.rows && y1 >= map.rows)) {
+    return;
+  }
+  const std::int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;
+  const std::int64_t dy = -(y1 > y0 ? y1 - y0 : y0 - y1);
+  const std::int64_t stepX = x0 < x1 ? 1 : -1;
+  const std::int64_t stepY = y0 < y1 ? 1 : -1;
+  std::int64_t x = x0, y = y0, error = dx + dy;
+  while (x != x1 || y != y1) {
+    const std::int64_t doubled = 2 * error;
+    if (doubled >= dy) error += dy, x += stepX;
+    if (doubled <= dx) error += dx, y += stepY;
+    if (x < 0 || x >= map.columns || y < 0 || y >= map.rows) continue;
+    visit(static_cast<std::size_t>(y * map.columns + x));
+  }
+}
 
 // The cursor moved by whole cells: right and up add, in light years of the zoom
 // step; kept within the game's coordinates.

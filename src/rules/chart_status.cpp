@@ -76,19 +76,6 @@ std::string wayFromOrigin(const ChartStart& start, ChartPoint cursor, const Resu
   return {};
 }
 
-std::string reachText(const ChartObjects& objects, const ChartMover& target,
-                      const ResultData& result, const ReferenceData& reference) {
-  const auto planets = ownPlanetsInReach(objects, target.point, target.warp);
-  if (planets.empty()) return "in reach: no own planet";
-  std::string text = "in reach: ";
-  const char* separator = "";
-  for (const ChartObject* planet : planets) {
-    text += separator + objectText(*planet, result, reference);
-    separator = "; ";
-  }
-  return text;
-}
-
 }  // namespace
 
 std::vector<std::size_t> cursorCellObjects(const ChartView& view, const ChartObjects& objects) {
@@ -138,6 +125,21 @@ int choiceOf(const ChartView& view, const ChartObjects& objects, ChartObjectKind
   return -1;
 }
 
+std::string chartReachText(const ChartObjects& objects, const ChartStart& start,
+                           const ResultData& result, const ReferenceData& reference) {
+  const auto target = movingOrigin(start, result);
+  if (start.origin != ChartOrigin::target || !target) return {};
+  const auto planets = ownPlanetsInReach(objects, target->point, target->warp);
+  if (planets.empty()) return "in reach: no own planet";
+  std::string text = "in reach: ";
+  const char* separator = "";
+  for (const ChartObject* planet : planets) {
+    text += separator + objectText(*planet, result, reference);
+    separator = "; ";
+  }
+  return text;
+}
+
 ChartStatus chartStatus(const ChartView& view, const ChartObjects& objects,
                         const ResultData& result, const ReferenceData& reference,
                         const ChartStatusFocus& focus) {
@@ -161,10 +163,9 @@ ChartStatus chartStatus(const ChartView& view, const ChartObjects& objects,
     if (!status.names.empty()) status.names += "; ";
     status.names += objectText(objects.items[cell[static_cast<std::size_t>(k)]], result, reference);
   }
-  const auto mover = movingOrigin(focus.start, result);
-  if (focus.reachShown && focus.start.origin == ChartOrigin::target && mover) {
+  if (!focus.reach.empty()) {
     if (!status.names.empty()) status.names += "  ";
-    status.names += reachText(objects, *mover, result, reference);
+    status.names += focus.reach;
   }
   return status;
 }

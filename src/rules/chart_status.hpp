@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/reference_data.hpp"
@@ -43,10 +44,16 @@ int choiceOf(const ChartView& view, const ChartObjects& objects, ChartObjectKind
 
 // What the status line is asked about besides the cursor's cell.
 struct ChartStatusFocus {
-  ChartStart start;         // what the chart opened on: the way is measured from it
-  int choice = -1;          // the cell's object Tab chose, -1 for none
-  bool reachShown = false;  // the rings are shown: a target's planets in reach listed
+  ChartStart start;        // what the chart opened on: the way is measured from it
+  int choice = -1;         // the cell's object Tab chose, -1 for none
+  std::string_view reach;  // shown after the names: chartReachText while the rings show
 };
+
+// For a chart opened on a target: "in reach: " and the own planets within its one
+// turn, or "in reach: no own planet"; empty for any other origin. It stays the
+// same while the chart is open, so it is worked out once.
+std::string chartReachText(const ChartObjects& objects, const ChartStart& start,
+                           const ResultData& result, const ReferenceData& reference);
 
 // The status line's parts. Code page 437 bytes, uncut.
 struct ChartStatus {
@@ -54,8 +61,7 @@ struct ChartStatus {
   // "142 LY, 3 turns at warp 7", from a planet or a starbase "142 LY".
   std::string lead;
   // "Name (number)" for planets, "Name (ID n)" for own ships, "Name (ID n, owner)"
-  // for targets, the chosen one first as "[2/3] Name ..."; then "in reach: "
-  // and the own planets, or "in reach: no own planet".
+  // for targets, the chosen one first as "[2/3] Name ..."; then the reach.
   std::string names;
   std::string zoom;  // "4 LY": the light years a column covers
 };

@@ -73,7 +73,8 @@ void drawRings(const Map& map, const ChartView& view, const ChartMover& mover) {
   for (int turns = 1; turns <= reachRingCount; ++turns) {
     map.scratch.cells.clear();
     appendRingCells(view, mover.point, turns * lightYearsPerTurn(mover.warp), map.scratch.cells);
-    for (const ChartCell& cell : map.scratch.cells) map.cell(cell.column, cell.row) = ring;
+    for (const ChartCell& cell : map.scratch.cells)
+      map.grid.cells[map.index(cell.column, cell.row)] = ring;
   }
 }
 
@@ -95,17 +96,15 @@ void placeObjects(const Map& map, const ChartView& view, const ChartObjects& obj
 
 // A line of cells from one point's to another's over free cells only, leaving
 // every object and what an earlier line took.
-void drawLine(const Map& map, const ChartView& view, ChartPoint from, ChartPoint to,
-              ChartLook look) {
-  const Cell line = map.cellOf(look);
-  map.scratch.cells.clear();
-  appendLineCells(view, from, to, map.scratch.cells);
-  for (const ChartCell& cell : map.scratch.cells) {
-    const std::size_t at = map.index(cell.column, cell.row);
-    if (map.scratch.taken[at] != free) continue;
-    map.grid.cells[at] = line;
-    map.scratch.taken[at] = byCourse;
-  }
+void drawLine(const Map& map, const ChartProjection& projection, ChartPoint from, ChartPoint to,
+              Cell line) {
+  Cell* const cells = map.grid.cells.data();
+  std::uint8_t* const taken = map.scratch.taken.data();
+  forEachLineCell(projection, from, to, [&](std::size_t at) {
+    if (taken[at] != free) return;
+    cells[at] = line;
+    taken[at] = byCourse;
+  });
 }
 
 // A line from each threatening target to the planet it reaches, and the target
@@ -113,8 +112,9 @@ void drawLine(const Map& map, const ChartView& view, ChartPoint from, ChartPoint
 void drawThreats(const Map& map, const ChartView& view, const std::vector<ChartThreat>& threats) {
   const ChartProjection projection = projectionOf(view);
   const Cell marked = map.cellOf(ChartLook::threateningTarget);
+  const Cell line = map.cellOf(ChartLook::threatLine);
   for (const ChartThreat& threat : threats) {
-    drawLine(map, view, threat.target, threat.planet, ChartLook::threatLine);
+    drawLine(map, projection, threat.target, threat.planet, line);
     const ProjectedCell cell = projectedCell(projection, threat.target);
     if (cell.index >= 0) map.grid.cells[static_cast<std::size_t>(cell.index)] = marked;
   }
@@ -205,6 +205,7 @@ StarChartState openStarChart(const ResultData& result, const ReferenceData& refe
     state.courseShip = std::min(opening.shipRecord, result.shipCount);
   }
   state.threats = chartThreats(state.objects, result);
+  state.reachText = chartReachText(state.objects, state.start, result, reference);
   if (state.start.origin == ChartOrigin::ship) state.jumpedShip = state.start.record;
   if (state.start.origin == ChartOrigin::target) state.jumpedTarget = state.start.record;
   return state;
@@ -231,10 +232,10 @@ void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData
   if (const ShipRecord* ship = state.courseShip <= result.shipCount
                                    ? entryOrNull(result.shipRecords, state.courseShip)
                                    : nullptr) {
-    drawLine(
-        map, view, {ship->x, ship->y},
-        {std::int32_t{ship->x} + ship->destinationDx, std::int32_t{ship->y} + ship->destinationDy},
-        ChartLook::course);
+    const ChartPoint destination{std::int32_t{ship->x} + ship->destinationDx,
+                                 std::int32_t{ship->y} + ship->destinationDy};
+    drawLine(map, projectionOf(view), {ship->x, ship->y}, destination,
+             map.cellOf(ChartLook::course));
   }
   if (state.threatsShown) drawThreats(map, view, state.threats);
   // Labels keep off the cursor's cell, so that it never cuts a name.
@@ -248,7 +249,8 @@ void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData
 
   const ChartStatus status =
       chartStatus(view, state.objects, result, reference,
-                  ChartStatusFocus{state.start, state.cellChoice, state.ringsShown});
+                  ChartStatusFocus{state.start, state.cellChoice,
+                                   state.ringsShown ? state.reachText : std::string_view{}});
   putGridText(grid, chartStatusLine(status, columns), 1, rows, statusAttribute);
 }
 

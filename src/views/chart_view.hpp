@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/reference_data.hpp"
@@ -24,6 +25,7 @@ struct StarChartState {
   std::uint16_t courseShip = 0;  // the frame's current ship, whose course is drawn; 0 for none
   std::array<std::uint8_t, planetNameCount> labelLengths{};  // of each planet's name as shown
   std::vector<ChartThreat> threats;                          // worked out once, as the objects are
+  std::string reachText;           // the same: the status line's while the rings show
   bool plainGlyphs = false;        // the terminal shows ASCII only: the looks' ASCII glyphs
   bool ringsShown = false;         // R: the reach of the ship or target it opened on
   bool threatsShown = false;       // T: the targets that reach an own planet next turn

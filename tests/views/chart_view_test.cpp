@@ -407,6 +407,8 @@ TEST(ChartPageDrawing, ATargetsRingsListTheOwnPlanetsItReachesNextTurn) {
   page.draw(132, 43);
   EXPECT_EQ(page.status(), page.line(opened + "  in reach: Owned (6)"));
   page.result->targetRecords[0].warp = 8;
+  page.open(ChartOpenedFrom::targets);
+  page.state.ringsShown = true;
   page.draw(132, 43);
   EXPECT_EQ(page.status(), page.line("(1500,1200)  0 LY, 0 turns at warp 8  Tithe (ID 214, "
                                      "Drusse Corsairs)  in reach: no own planet"));

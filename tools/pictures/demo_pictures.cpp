@@ -58,9 +58,10 @@ void pressScan(std::vector<std::uint8_t>& keys, std::uint8_t scanCode, int times
 }  // namespace
 
 std::vector<Picture> demoPictures() {
-  // The chart opened on the first ship, the cursor moved five columns east and two
-  // rows south, so that the bottom row tells the distance and the turns.
-  std::vector<std::uint8_t> chartKeys{'C'};
+  // The chart opened on the first ship with its reach rings and the threats shown,
+  // the cursor moved five columns east and two rows south, so that the bottom row
+  // tells the distance and the turns.
+  std::vector<std::uint8_t> chartKeys{'C', 'R', 'T'};
   pressScan(chartKeys, scan::right, 5);
   pressScan(chartKeys, scan::down, 2);
   const CellGrid frame = shownAfter({}, GridSize{80, 25});
