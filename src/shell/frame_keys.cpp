@@ -58,6 +58,8 @@ constexpr FrameKey keys[] = {
     {{false, 'C'}, opens<&BrowsePages::chart>},
     {{false, 'c'}, opens<&BrowsePages::chart>},
     {{false, 'L'}, opens<&BrowsePages::list>},
+    {{false, 'D'}, opens<&BrowsePages::report>},
+    {{false, 'd'}, opens<&BrowsePages::report>},
     {{false, escapeKey}, endBrowsing},
     {{false, 'q'}, endBrowsing},
 };

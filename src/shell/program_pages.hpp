@@ -11,6 +11,7 @@
 #include "shell/help_page.hpp"
 #include "shell/list_page.hpp"
 #include "shell/page.hpp"
+#include "shell/report_page.hpp"
 #include "shell/section_pages.hpp"
 
 namespace quellmar {
@@ -23,10 +24,12 @@ struct BrowsePages {
   Page help = helpPage();
   Page chart = chartPage();
   Page list = listPage();
+  Page report = reportPage();
 
   FindState findState;
   ChartPageState chartState;
   ListPageState listState;
+  ReportPageState reportState;
 };
 
 }  // namespace quellmar

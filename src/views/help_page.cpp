@@ -19,6 +19,7 @@ constexpr HelpLine frameLines[] = {
     {"S s", "a base's storage, any key"},
     {"/", "find a name, ID or text"},
     {"n N", "the next, previous match"},
+    {"D d", "what changed, needs a look"},
     {"? F1", "this page; any key closes"},
     {"Esc q", "end Quellmar"},
     {"Ctrl-C", "end at once (exit 255)"},

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "rules/list_columns.hpp"
+
 namespace quellmar {
 namespace {
 
@@ -44,6 +46,25 @@ TEST(Cp437, ConvertsAWholeTextByteByByte) {
                           "e \xF8\x18"),
             "Gr\u00FC\u00DFe \u00B0\u2191");
   EXPECT_EQ(utf8FromCp437(""), "");
+}
+
+}  // namespace
+}  // namespace quellmar
+
+namespace quellmar {
+namespace {
+
+// Back from UTF-8, as the report page shows the comparison's texts: every byte but
+// the two blanks comes back as itself; what is no glyph of the page becomes "?".
+TEST(Cp437, EveryGlyphComesBackToItsByte) {
+  for (int byte = 1; byte < 255; ++byte) {
+    const std::string one(1, static_cast<char>(byte));
+    EXPECT_EQ(cp437FromUtf8(utf8FromCp437(one)), byte == 0 || byte == 255 ? " " : one) << byte;
+  }
+  EXPECT_EQ(cp437FromUtf8("a\xE2\x82\xAC"
+                          "b"),
+            "a?b");                       // the euro sign
+  EXPECT_EQ(cp437FromUtf8("\xC3"), "?");  // cut short
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "data/startup_settings.hpp"
@@ -10,6 +11,7 @@
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
 #include "turn_builder/demo_game.hpp"
+#include "turn_builder/turn_pair.hpp"
 #include "views/view_context.hpp"
 
 namespace quellmar::pictures {
@@ -17,12 +19,17 @@ namespace {
 
 // What the terminal showed when the keys ran out. Then Esc, as often as the pages
 // need to close and the loop to end; nothing is presented after the last key.
-CellGrid shownAfter(const std::vector<std::uint8_t>& keys, GridSize terminal) {
+// With `since`, the demo's second turn marked against its first, as
+// "quellmar --since turn1.rst turn2.rst" shows it.
+CellGrid shownAfter(const std::vector<std::uint8_t>& keys, GridSize terminal, bool since = false) {
   const builder::DemoGame demo = builder::makeDemoGame();
+  const std::unique_ptr<ResultData> next = builder::makeNextDemoTurn(*demo.result);
+  const TurnChanges changes = matchTurns(*demo.result, *next);
   StartupSettings settings;
-  settings.rstFileName = "turn1.rst";
+  settings.rstFileName = since ? "turn2.rst" : "turn1.rst";
   TextScreen screen = browseScreen();
-  const ViewContext view{*demo.result, *demo.reference, settings, screen};
+  const ViewContext view{since ? *next : *demo.result, *demo.reference, settings, screen,
+                         since ? &changes : nullptr};
 
   std::deque<std::uint8_t> queue(keys.begin(), keys.end());
   bool keysTaken = false;
@@ -66,7 +73,13 @@ std::vector<Picture> demoPictures() {
   pressScan(chartKeys, scan::down, 2);
   const CellGrid frame = shownAfter({}, GridSize{80, 25});
   const CellGrid chart = shownAfter(chartKeys, GridSize{100, 30});
-  return {{"frame.svg", svgPicture(frameOf(frame))}, {"chart.svg", svgPicture(frameOf(chart))}};
+  // The second turn's planet Fenmarka: its colonists, mines and maxima grew.
+  std::vector<std::uint8_t> sinceKeys;
+  pressScan(sinceKeys, scan::down, 1);
+  const CellGrid since = shownAfter(sinceKeys, GridSize{80, 25}, true);
+  return {{"frame.svg", svgPicture(frameOf(frame))},
+          {"chart.svg", svgPicture(frameOf(chart))},
+          {"since.svg", svgPicture(frameOf(since))}};
 }
 
 }  // namespace quellmar::pictures

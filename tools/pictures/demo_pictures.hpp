@@ -1,4 +1,5 @@
-// The pictures of the docs: the demo game's frame and star chart, drawn by the
+// The pictures of the docs: the demo game's frame and star chart, and its second
+// turn marked against the first, drawn by the
 // program's own browse loop from keys, as a player would see them.
 #pragma once
 

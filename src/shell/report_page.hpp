@@ -1,0 +1,24 @@
+// The report page on the whole terminal, opened by D: what needs a look in the
+// turn, then what changed since the older turn of --since. The lines are formed
+// when the page opens; Up, Down, PgUp, PgDn, Home and End move the cursor line,
+// Enter on a line that names a record shows that record in the frame, Esc, D and
+// q close it back to the frame as it was.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "rules/change_report.hpp"
+#include "shell/page.hpp"
+
+namespace quellmar {
+
+struct ReportPageState {
+  std::vector<ReportLine> lines;
+  std::size_t top = 0;     // the first line shown
+  std::size_t cursor = 0;  // the line Enter acts on
+};
+
+Page reportPage();
+
+}  // namespace quellmar

@@ -1,0 +1,61 @@
+// quellmar --since on the demo's two turns in a real terminal: the player line says
+// since which turn, a changed value is yellow on black, D opens the report page on
+// the whole terminal and Esc brings the frame back; q ends with exit code 0.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/terminal_session.hpp"
+
+namespace quellmar {
+namespace {
+
+using namespace ::quellmar::testing;
+
+struct DemoDirectory {
+  std::string path = makeScratchDirectory("quellmar-since");
+  DemoDirectory() {
+    EXPECT_EQ(runShellCommand(shellQuoted(QUELLMAR_DEMO_WRITER) + " " + shellQuoted(path)), 0);
+  }
+  ~DemoDirectory() { runShellCommand("rm -rf " + shellQuoted(path)); }
+};
+
+int rowOf(const CapturedScreen& screen, const std::string& text) {
+  for (int row = 1; row <= static_cast<int>(screen.rows.size()); ++row)
+    if (rowText(screen, row).find(text) != std::string::npos) return row;
+  return 0;
+}
+
+TEST(SinceBrowse, MarksThePlayerLineAndTheReportPage) {
+  DemoDirectory game;
+  TerminalSession session;
+  SessionOptions options;
+  options.directory = game.path;
+  options.columns = 90;
+  options.rows = 30;
+  options.command = shellQuoted(QUELLMAR_BINARY) + " --since turn1.rst turn2.rst";
+  ASSERT_TRUE(startSession(session, options));
+  ASSERT_TRUE(waitForText(session, "since turn 37")) << captureText(session);
+  // Ship 12 moved: its location text is marked, the label keeps the page's green.
+  ASSERT_TRUE(waitForText(session, "Location:    (1472,1237)")) << captureText(session);
+  CapturedScreen screen = captureScreen(session);
+  const int location = rowOf(screen, "Location:");
+  ASSERT_GT(location, 0);
+  EXPECT_EQ(attributeAt(screen, 16, location), 14);  // yellow on black
+  EXPECT_EQ(attributeAt(screen, 3, location), 2);    // green on black
+  const int speed = rowOf(screen, "Speed:");
+  EXPECT_EQ(attributeAt(screen, 19, speed), 2);  // the warp did not change
+
+  sendKeys(session, {"D"});
+  ASSERT_TRUE(waitForText(session, "Changes since turn 37")) << captureText(session);
+  screen = captureScreen(session);
+  EXPECT_NE(rowText(screen, 2).find("Needs a look"), std::string::npos);
+  EXPECT_NE(rowText(screen, 30).find("[Esc] back"), std::string::npos);
+  sendKeys(session, {"Escape"});
+  ASSERT_TRUE(waitForText(session, "since turn 37")) << captureText(session);
+  sendKeys(session, {"q"});
+  EXPECT_EQ(waitForExit(session), 0);
+}
+
+}  // namespace
+}  // namespace quellmar
