@@ -133,7 +133,9 @@ TEST(HistoryImport, AKilledImportLeavesASoundDatabaseWithTheEarlierTurnsWhole) {
     std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
     kill(pid, SIGKILL);
     exitCodeOf(pid);
-    EXPECT_EQ(json(queryRows(db, "PRAGMA integrity_check")),
+    // Looked at first as the next import opens it, for writing: a kill inside the
+    // transaction leaves its rollback journal, which only a writer can play back.
+    EXPECT_EQ(json(queryRows(db, "PRAGMA integrity_check", SQLITE_OPEN_READWRITE)),
               json::parse(R"([{"integrity_check":"ok"}])"))
         << microseconds;
     EXPECT_EQ(turnRows(db, game.turns[0]), earlier) << microseconds;

@@ -15,11 +15,13 @@
 
 namespace quellmar::testing {
 
-// The rows `sql` gives, read from `database` without writing it.
+// The rows `sql` gives, read from `database` without writing it (unless `openFlags`
+// say it may be written).
 inline std::vector<nlohmann::json> queryRows(const std::filesystem::path& database,
-                                             const std::string& sql) {
+                                             const std::string& sql,
+                                             int openFlags = SQLITE_OPEN_READONLY) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(database.c_str(), &db, openFlags, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     throw std::runtime_error("cannot open " + database.string());
   }
