@@ -160,7 +160,7 @@ void writeSeeds(const std::filesystem::path& root) {
        {std::pair{510, 255}, {79, 25}, {0, 0}, {80, 24}, {300, 100}, {80, 25}, {1, 255}}) {
     const auto word = resize(width, height);
     resizing.insert(resizing.end(), word.begin(), word.end());
-    resizing.insert(resizing.end(), {0, scan::right, '+', '-'});
+    resizing.insert(resizing.end(), {0, scan::right, '+', '-', 'R', 'T', ']', '}', '\t'});
   }
   resizing.insert(resizing.end(), {13, 'c', 'h'});
   const std::filesystem::path sizeSeeds = root / "sizes";
