@@ -2,7 +2,8 @@
 // and the old turn as for the whole program, and the bytes after them, where the
 // program's input has its keys, the new turn. Both turns are compared whatever
 // their players, and the comparison is written as JSON, which must parse into an
-// object, and as text with colour and without: UTF-8 without a control character
+// object, and as text (with its computed values too when the second bit of the
+// flags byte is set, as --all asks) with colour and without: UTF-8 without a control character
 // but the line feed, the coloured text holding no escape sequence but the report's
 // own three colours, and the same text as the plain one once they are taken out.
 #include <cstddef>
@@ -47,9 +48,12 @@ std::string withoutColours(std::string_view text) {
   return plain;
 }
 
-std::string textReport(const TurnDiff& diff, bool colour) {
+// The bit that is the program's keys-waiting flag, which the comparison has no use for.
+constexpr std::uint8_t allValuesFlag = 2;
+
+std::string textReport(const TurnDiff& diff, bool colour, bool all) {
   std::ostringstream out;
-  writeDiffText(out, diff, colour);
+  writeDiffText(out, diff, colour, all);
   return out.str();
 }
 
@@ -74,9 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t first = json.find_first_not_of(" \t\r\n");
   if (first == std::string::npos || json[first] != '{') fail("JSON that is no object", 0);
 
-  const std::string plain = textReport(diff, false);
+  const bool all = (input.flags & allValuesFlag) != 0;
+  const std::string plain = textReport(diff, false, all);
   fuzzing::checkText("diff", plain, false);
-  if (withoutColours(textReport(diff, true)) != plain)
+  if (withoutColours(textReport(diff, true, all)) != plain)
     fail("the coloured text is not the plain one in colour", 0);
   return 0;
 }

@@ -137,6 +137,8 @@ void writeSeeds(const std::filesystem::path& root) {
   const std::filesystem::path diffSeeds = root / "diff";
   writeSeed(diffSeeds, "next", joinProgramInput(useStarChartFlag, files, demo, next));
   writeSeed(diffSeeds, "next-ignore", joinProgramInput(0, files, demo, next));
+  writeSeed(diffSeeds, "next-all",
+            joinProgramInput(useStarChartFlag | keysWaitingFlag, files, demo, next));
   writeSeed(diffSeeds, "same", joinProgramInput(useStarChartFlag, files, demo, demo));
   writeSeed(diffSeeds, "from-empty",
             joinProgramInput(useStarChartFlag, files, results.back().second, demo));
