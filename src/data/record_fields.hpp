@@ -17,10 +17,11 @@
 // apart, skips views with a group. visitFieldInfos<Record>(visit) gives the list's
 // entries alone (FieldInfo, no record), as a reference of the fields describes them;
 // field.info->form says how a person reads the value (a name trimmed, a course of
-// 65535 not known). A record's list is RecordFields<Record>::list, a constexpr tuple;
-// decodeFields and encodeFields unroll it at compile time, so the list costs nothing
-// beside hand-written decoding. The lists are in the export's order; the offsets
-// give the stored one.
+// 65535 not known); rawFieldValue (rules/field_value.hpp) reads it so for the export
+// and the comparison alike, and viewOfField gives one entry's view outside a walk. A record's list
+// is RecordFields<Record>::list, a constexpr tuple; decodeFields and encodeFields unroll it at
+// compile time, so the list costs nothing beside hand-written decoding. The lists are in the
+// export's order; the offsets give the stored one.
 #pragma once
 
 #include <array>
@@ -281,6 +282,19 @@ RawValue valueOf(const std::array<std::uint16_t, N>& v) {
 template <typename Record, typename Visit>
 void visitIn(const Record& record, Visit& visit, const FieldInfo* group, std::size_t element);
 
+}  // namespace field_detail
+
+// One entry of a record's list, not a nested-records one, as visitFields passes it:
+// for a caller that takes the entries one at a time.
+template <typename Record, typename Member>
+FieldView viewOfField(const Record& record, const Field<Record, Member>& f,
+                      const FieldInfo* group = nullptr, std::size_t element = 0) {
+  static_assert(!field_detail::isNested<Member>, "a nested-records entry has its own fields");
+  return FieldView{&f.info, field_detail::valueOf(record.*f.member), group, element};
+}
+
+namespace field_detail {
+
 template <typename Record, typename Member, typename Visit>
 void visitOne(const Record& record, const Field<Record, Member>& f, Visit& visit,
               const FieldInfo* group, std::size_t element) {
@@ -288,7 +302,7 @@ void visitOne(const Record& record, const Field<Record, Member>& f, Visit& visit
     for (std::size_t i = 0; i < f.info.count; ++i)
       visitIn((record.*f.member)[i], visit, &f.info, i);
   } else {
-    visit(FieldView{&f.info, valueOf(record.*f.member), group, element});
+    visit(viewOfField(record, f, group, element));
   }
 }
 

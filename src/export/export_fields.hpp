@@ -16,6 +16,7 @@
 #include "export/record_sink.hpp"
 #include "rules/bounded_text.hpp"
 #include "rules/cp437.hpp"
+#include "rules/field_value.hpp"
 #include "rules/record_names.hpp"
 #include "rules/text.hpp"
 
@@ -33,40 +34,11 @@ inline ComputeContext computeContext(const ExportContext& turn) {
   return {turn.reference, turn.settings.useXyplan, nullptr};
 }
 
-// One listed field as the export writes it: numbers as numbers, a run of words as a
-// list, a text in UTF-8 whole or trimmed as its list entry says, null where the field
-// says "not known".
+// One listed field as the export writes it, under its name.
 template <typename Sink>
 void putField(Sink& sink, const FieldView& field) {
-  const FieldInfo& info = *field.info;
-  const RawValue& value = field.value;
-  switch (info.type) {
-    case FieldType::text:
-      if (info.form == FieldForm::trimmed) {
-        putText(sink, info.name, utf8Text(trimName(BoundedText(value.text))));
-      } else if (info.form == FieldForm::dateAndTime) {
-        putText(
-            sink, info.name,
-            utf8FromCp437(value.text.substr(0, 10)) + " " + utf8FromCp437(value.text.substr(10)));
-      } else {
-        putText(sink, info.name, utf8FromCp437(value.text));
-      }
-      return;
-    case FieldType::words:
-      putNumbers(sink, info.name, value.numbers.data(), value.numbers.size());
-      return;
-    case FieldType::records:
-      return;  // never visited: nested records arrive field by field
-    case FieldType::word:
-    case FieldType::signedWord:
-    case FieldType::longWord:
-      if (info.form == FieldForm::unknownWhenAllOnes && value.number == 0xFFFF) {
-        putNull(sink, info.name);
-      } else {
-        putNumber(sink, info.name, value.number);
-      }
-      return;
-  }
+  if (field.info->type == FieldType::records) return;  // its fields arrive one by one
+  putValue(sink, field.info->name, rawFieldValue(field));
 }
 
 // Every field of the record's own list, in list order; nested records are left to

@@ -2,35 +2,19 @@
 
 #include <array>
 #include <tuple>
-#include <type_traits>
 #include <utility>
 
-#include "rules/cp437.hpp"
-#include "rules/text.hpp"
+#include "rules/field_value.hpp"
 
 namespace quellmar {
 
 namespace {
 
 // The raw fields straight from each record's field list, under the export's names
-// and with the export's value types: a name trimmed, a code whole, a course the game
-// does not know null.
+// and with the export's values.
 template <typename Record, std::size_t I>
 FieldValue listedValue(const Record& record, const ComputeContext&) {
-  const auto& field = std::get<I>(RecordFields<Record>::list);
-  const auto& member = record.*field.member;
-  using Member = std::remove_cvref_t<decltype(member)>;
-  if constexpr (std::is_integral_v<Member>) {
-    const auto number = static_cast<std::int64_t>(member);
-    if (field.info.form == FieldForm::unknownWhenAllOnes && number == 0xFFFF) return {};
-    return number;
-  } else if constexpr (std::is_same_v<typename Member::value_type, char>) {
-    if (field.info.form == FieldForm::trimmed)
-      return utf8FromCp437(trimmedName(std::string_view(member.data(), member.size())));
-    return utf8FromCp437(std::string_view(member.data(), member.size()));
-  } else {
-    return std::vector<std::uint16_t>(member.begin(), member.end());
-  }
+  return rawFieldValue(viewOfField(record, std::get<I>(RecordFields<Record>::list)));
 }
 
 template <typename Record, std::size_t I>

@@ -1,5 +1,6 @@
 #include "rules/field_value.hpp"
 
+#include "rules/cp437.hpp"
 #include "rules/text.hpp"
 
 namespace quellmar {
@@ -23,6 +24,28 @@ struct AppendText {
 };
 
 }  // namespace
+
+FieldValue rawFieldValue(const FieldView& field) {
+  const FieldInfo& info = *field.info;
+  const RawValue& value = field.value;
+  switch (info.type) {
+    case FieldType::text:
+      if (info.form == FieldForm::trimmed) return utf8FromCp437(trimmedName(value.text));
+      if (info.form == FieldForm::dateAndTime)
+        return utf8FromCp437(value.text.substr(0, 10)) + " " + utf8FromCp437(value.text.substr(10));
+      return utf8FromCp437(value.text);
+    case FieldType::words:
+      return std::vector<std::uint16_t>(value.numbers.begin(), value.numbers.end());
+    case FieldType::records:
+      return {};
+    case FieldType::word:
+    case FieldType::signedWord:
+    case FieldType::longWord:
+      if (info.form == FieldForm::unknownWhenAllOnes && value.number == 0xFFFF) return {};
+      return value.number;
+  }
+  return {};
+}
 
 void appendQuoted(std::string& text, std::string_view value) {
   text += '"';

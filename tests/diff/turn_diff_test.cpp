@@ -305,6 +305,38 @@ TEST(DiffText, UnitsBesideClansAndComputedValuesOnlyWithAll) {
   EXPECT_NE(brief.str().find("\n    bases 2 -> 3 (+1)\n"), std::string::npos);
 }
 
+// A target's course of 65535 is a heading the file does not know: the change is to
+// or from null (none in the text), never to or from the number 65535.
+TEST(DiffText, ATargetCourseOf65535IsReportedAsNull) {
+  const struct {
+    std::uint16_t before, after;
+    nlohmann::json oldJson, newJson;
+    const char* line;
+  } cases[] = {
+      {90, 65535, 90, nullptr, "\n    course 90 -> none\n"},
+      {65535, 45, nullptr, 45, "\n    course none -> 45\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    DemoPair pair;
+    *pair.next = *pair.game.result;
+    pair.next->turnInfo.turn = 38;
+    pair.game.result->targetRecords[0].course = c.before;
+    pair.next->targetRecords[0].course = c.after;
+    const TurnDiff diff = pair.compare();
+    std::ostringstream json;
+    writeDiffJson(json, diff);
+    const auto changes = nlohmann::json::parse(json.str())["targets"]["changed"][0]["changes"];
+    ASSERT_EQ(changes.size(), 1u) << changes;
+    EXPECT_EQ(changes[0]["field"], "course");
+    EXPECT_EQ(changes[0]["old"], c.oldJson);
+    EXPECT_EQ(changes[0]["new"], c.newJson);
+    std::ostringstream text;
+    writeDiffText(text, diff, false);
+    EXPECT_NE(text.str().find(c.line), std::string::npos) << text.str();
+  }
+}
+
 TEST(DiffText, ColourOnlyForATerminalWithoutNoColor) {
   EXPECT_TRUE(useColour(true, nullptr, "xterm-256color"));
   EXPECT_TRUE(useColour(true, nullptr, nullptr));
