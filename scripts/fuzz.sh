@@ -36,6 +36,8 @@ if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { r
 fi
 for tool in cmake pkg-config; do command -v $tool >/dev/null 2>&1 || need+=("$tool"); done
 pkg-config --exists ncursesw 2>/dev/null || need+=(libncurses-dev)
+pkg-config --exists sqlite3 2>/dev/null || need+=(libsqlite3-dev)
+pkg-config --exists nlohmann_json 2>/dev/null || need+=(nlohmann-json3-dev)
 if [[ ${#need[@]} -gt 0 ]]; then
   "$root/scripts/install-packages.sh" "${need[@]}" make
 fi

@@ -11,7 +11,7 @@ QUELLMAR_BUILD="${QUELLMAR_BUILD:-$QUELLMAR_ROOT/build}"
 QUELLMAR_PACKAGES=(
   g++ cmake make pkg-config libncurses-dev
   googletest libgtest-dev libbenchmark-dev
-  tmux screen clang clang-format strace
+  tmux screen clang libclang-rt-dev clang-format strace
   nlohmann-json3-dev libsqlite3-dev
   groff-base dpkg-dev file bash-completion lintian
 )

@@ -73,5 +73,21 @@ for tools in dpkg-query ""; do # a Debian without apt-get, and a machine without
   grep -qxF "  $expected" "$work/out" || fail "without apt-get ($tools), not named: $(cat "$work/out")"
 done
 
+# One install list: a package that another script installs for itself is in
+# setup.sh's list too, so that a fresh machine set up by it has everything.
+root="$(dirname "$script")/.."
+listed=" $(sed -n '/^QUELLMAR_PACKAGES=(/,/^)/p' "$root/scripts/setup.sh" | tr -s ' ()' '\n' |
+  grep -E '^[a-z0-9][a-z0-9.+-]*$' | tr '\n' ' ')"
+named=0
+for file in scripts/fuzz.sh .ci/run .ci/run.d/*.sh; do
+  for package in $(grep -hoE 'install-packages\.sh"?[^#;|&)]*|need\+=\([^)]*' "$root/$file" |
+    sed -E 's/^(install-packages\.sh"?|need\+=\()//' | tr -s ' ()' '\n' |
+    grep -E '^[a-z0-9][a-z0-9.+-]*$'); do
+    named=$((named + 1))
+    [[ $listed == *" $package "* ]] || fail "$file installs $package, which scripts/setup.sh does not list"
+  done
+done
+((named > 5)) || fail "only $named packages found in the scripts that install them"
+
 ((failures == 0)) || exit 1
 echo "install-packages.sh: every case passed"
