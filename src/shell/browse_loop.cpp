@@ -107,11 +107,13 @@ bool takeBrowseKey(const ViewContext& view, BrowseState& state, BrowsePages& pag
     if (keyUsed(answer)) return true;
   }
   if (keyUsed(askPage(sectionPage(pages, state), view, state, pages, key))) return true;
-  for (const FrameKey& entry : frameKeys()) {
-    if (entry.key != key) continue;
-    if (entry.act == nullptr) return false;
-    entry.act(view, state, pages);
-    break;
+  for (const FrameKeyLine& line : frameKeys()) {
+    for (const FrameBinding& binding : line.bindings) {
+      if (!binding.bound() || binding.key != key) continue;
+      if (binding.ends) return false;
+      binding.act(view, state, pages);
+      return true;
+    }
   }
   return true;
 }

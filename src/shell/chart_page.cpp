@@ -1,5 +1,7 @@
 #include "shell/chart_page.hpp"
 
+#include <array>
+
 #include "rules/chart_status.hpp"
 #include "screen/keyboard.hpp"
 #include "shell/program_pages.hpp"
@@ -149,48 +151,105 @@ KeyAnswer select(ChartKeyTarget& target) {
 constexpr std::uint8_t tabKey = 9;
 constexpr std::uint8_t shiftTabScanCode = 15;
 
-struct ChartKey {
+struct ChartBinding {
   Key key;
-  KeyAnswer (*act)(ChartKeyTarget&);
+  KeyAnswer (*act)(ChartKeyTarget&) = nullptr;
 };
 
-constexpr ChartKey chartKeys[] = {
-    {{true, scan::left}, left},
-    {{false, 'h'}, left},
-    {{true, scan::right}, right},
-    {{false, 'l'}, right},
-    {{true, scan::up}, up},
-    {{false, 'k'}, up},
-    {{true, scan::down}, down},
-    {{false, 'j'}, down},
-    {{true, scan::pageUp}, zoomIn},
-    {{false, '+'}, zoomIn},
-    {{true, scan::pageDown}, zoomOut},
-    {{false, '-'}, zoomOut},
-    {{true, scan::home}, backToStart},
-    {{false, tabKey}, nextInCell},
-    {{true, shiftTabScanCode}, previousInCell},
-    {{false, 'R'}, toggleRings},
-    {{false, 'r'}, toggleRings},
-    {{false, 'T'}, toggleThreats},
-    {{false, 't'}, toggleThreats},
-    {{false, ']'}, nextShip},
-    {{false, '['}, previousShip},
-    {{false, '}'}, nextTarget},
-    {{false, '{'}, previousTarget},
-    {{false, enterKey}, select},
-    {{false, lineFeedKey}, select},
-    {{false, escapeKey}, closeChart},
-    {{false, 'C'}, closeChart},
-    {{false, 'c'}, closeChart},
-    {{false, 'q'}, closeChart},
+// Each line is one line of the help page and carries the help texts of its keys.
+struct ChartKeyLine {
+  KeyHelp help;
+  std::array<ChartBinding, 8> bindings{};
+};
+
+constexpr ChartKeyLine chartKeys[] = {
+    {{{"\x18\x19\x1B\x1A hjkl", "move the cursor a cell"},
+      "Up, Down, Left, Right (k, j, h, l)",
+      "the cursor one cell; up is north, where y grows",
+      "Move the cursor one cell; up is north, where y grows."},
+     {{{{true, scan::left}, left},
+       {{false, 'h'}, left},
+       {{true, scan::right}, right},
+       {{false, 'l'}, right},
+       {{true, scan::up}, up},
+       {{false, 'k'}, up},
+       {{true, scan::down}, down},
+       {{false, 'j'}, down}}}},
+    {{{"PgUp+ PgDn-", "zoom in, out"},
+      "PgUp or +, PgDn or -",
+      "zoom in or out: a column covers 1, 2, 4, 8, 16, 32 or 64 light years, a row twice as "
+      "many; the chart opens at 4, later at the step it closed at",
+      R"(Zoom in or out: a column covers 1, 2, 4, 8, 16, 32 or 64 light years, a row
+twice as many; the chart first opens at 4, then, during one run, at the step it
+was closed at.)"},
+     {{{{true, scan::pageUp}, zoomIn},
+       {{false, '+'}, zoomIn},
+       {{true, scan::pageDown}, zoomOut},
+       {{false, '-'}, zoomOut}}}},
+    {{{"Home", "back to where it opened"},
+      "Home",
+      "the cursor back to where the chart opened",
+      "Bring the cursor back to where the chart opened."},
+     {{{{true, scan::home}, backToStart}}}},
+    {{{"Tab S-Tab", "next, previous in the cell"},
+      "Tab, Shift-Tab",
+      "the next or previous object of the cursor's cell, named first on the bottom row",
+      R"text(Choose the next or previous object of the cursor's cell, round; the bottom row
+then names the chosen one first, as
+.BR "[2/3] Brass Lantern (ID 12)" .
+A move of the cursor or a zoom step starts again from none.)text"},
+     {{{{false, tabKey}, nextInCell}, {{true, shiftTabScanCode}, previousInCell}}}},
+    {{{"Enter", "show the chosen one"},
+      "Enter",
+      "closes the chart and shows the chosen object in Ships, Planets or Targets (none chosen: "
+      "the cell's first own ship or planet)",
+      R"(Close the chart and show the chosen object: an own ship in Ships, an own planet
+in Planets, a target in Targets (a planet that is not the player's has no page:
+nothing happens).
+With none chosen, the first own planet or ship of the cell in the bottom row's
+order.)"},
+     {{{{false, enterKey}, select}, {{false, lineFeedKey}, select}}}},
+    {{{"R T", "reach rings, threats"},
+      "R, T (r, t)",
+      "show or hide the reach rings of the ship or target it opened on; the threats to own "
+      "planets",
+      R"(Show or hide the reach rings of the ship or target the chart opened on
+.RB ( R ),
+or the threats: the targets that can reach an own planet next turn
+.RB ( T ).)"},
+     {{{{false, 'R'}, toggleRings},
+       {{false, 'r'}, toggleRings},
+       {{false, 'T'}, toggleThreats},
+       {{false, 't'}, toggleThreats}}}},
+    {{{"] [  } {", "next, prev. ship, target"},
+      "], [, }, {",
+      "the cursor to the next or previous own ship (] [), or target (} {), in ID order",
+      R"(Move the cursor to the next or previous own ship
+.RB ( "] [" )
+or target
+.RB ( "} {" )
+in ID order, round; the bottom row names it first and Enter takes it.)"},
+     {{{{false, ']'}, nextShip},
+       {{false, '['}, previousShip},
+       {{false, '}'}, nextTarget},
+       {{false, '{'}, previousTarget}}}},
+    {{{"Esc C q", "close, back to the frame"},
+      "Esc, C, c, q",
+      "closes the chart; the frame is back as it was, every section on its record",
+      "Close the chart; the frame comes back as it was."},
+     {{{{false, escapeKey}, closeChart},
+       {{false, 'C'}, closeChart},
+       {{false, 'c'}, closeChart},
+       {{false, 'q'}, closeChart}}}},
 };
 
 // Every other key does nothing here: the frame's keys wait until the chart closes.
 KeyAnswer answerChart(const ViewContext& view, BrowseState& state, BrowsePages& pages, Key key) {
   ChartKeyTarget target{view, state, pages.chartState.chart};
-  for (const ChartKey& entry : chartKeys) {
-    if (entry.key == key) return entry.act(target);
+  for (const ChartKeyLine& line : chartKeys) {
+    for (const ChartBinding& binding : line.bindings) {
+      if (binding.act != nullptr && binding.key == key) return binding.act(target);
+    }
   }
   return KeyAnswer::handled;
 }
@@ -210,6 +269,12 @@ void openChart(const ViewContext& view, BrowseState& state, BrowsePages& pages) 
 }
 
 }  // namespace
+
+std::vector<KeyHelp> chartKeyHelp() {
+  std::vector<KeyHelp> help;
+  for (const ChartKeyLine& line : chartKeys) help.push_back(line.help);
+  return help;
+}
 
 Page chartPage() {
   return Page{.wholeTerminal = true, .open = openChart, .draw = drawChart, .answer = answerChart};

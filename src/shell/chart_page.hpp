@@ -9,6 +9,9 @@
 // q close it. The frame comes back as it was.
 #pragma once
 
+#include <vector>
+
+#include "shell/key_help.hpp"
 #include "shell/page.hpp"
 #include "views/chart_view.hpp"
 
@@ -21,5 +24,8 @@ struct ChartPageState {
 };
 
 Page chartPage();
+
+// The chart's own keys, in the order its help lists them.
+std::vector<KeyHelp> chartKeyHelp();
 
 }  // namespace quellmar

@@ -10,6 +10,12 @@ namespace {
 constexpr std::uint8_t backspaceKey = 8;
 constexpr std::uint8_t deleteKey = 127;  // what many terminals send for Backspace
 
+constexpr HelpLine promptLines[] = {
+    {"Enter", "find what is typed"},
+    {"Backspace", "delete the last character"},
+    {"Esc", "close it, find nothing"},
+};
+
 static_assert(findSectionCount == sectionCount, "the find numbers the sections as the menu does");
 
 }  // namespace
@@ -33,6 +39,10 @@ PromptAnswer answerPromptKey(std::string& typed, bool extended, std::uint8_t cod
       }
       return PromptAnswer::open;
   }
+}
+
+std::span<const HelpLine> promptKeyHelp() {
+  return promptLines;
 }
 
 bool findAndShow(const ViewContext& view, BrowseState& state, std::string_view text,

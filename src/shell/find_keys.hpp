@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "rules/find_match.hpp"
 #include "shell/section_cursor.hpp"
+#include "views/help_page.hpp"
 #include "views/view_context.hpp"
 
 namespace quellmar {
@@ -18,6 +20,9 @@ enum class PromptAnswer { open, closed, search };
 // character is typed while there is room, Backspace takes the last one back, Enter
 // asks for the search, Esc closes. Every other key changes nothing.
 PromptAnswer answerPromptKey(std::string& typed, bool extended, std::uint8_t code);
+
+// Those keys as the help page lists them.
+std::span<const HelpLine> promptKeyHelp();
 
 // Searches from the record on show; a match becomes the section and record on show,
 // and for a message the page moves as little as shows the matching line. False

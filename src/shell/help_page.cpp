@@ -1,23 +1,25 @@
 #include "shell/help_page.hpp"
 
+#include "shell/key_reference.hpp"
 #include "views/help_page.hpp"
-#include "views/view_text.hpp"
 
 namespace quellmar {
 namespace {
 
-// The help is no record: the section's name box and point values give way to it.
 void drawHelp(const PageDrawing& drawing) {
-  TextScreen& screen = drawing.view.screen;
-  clearRecordName(screen);
-  clearPointValues(screen);
-  drawHelpPage(screen);
+  CellGrid& grid = *drawing.wholeTerminal;
+  // A terminal too small for the frame is too small for the help: asking for
+  // 80 x 25 makes the terminal show the size notice until it is large enough.
+  if (grid.size.width < screenColumns || grid.size.height < screenRows) {
+    resetGrid(grid, GridSize{});
+  }
+  drawHelpPage(grid, helpLines());
 }
 
 }  // namespace
 
 Page helpPage() {
-  return Page{.draw = drawHelp, .answer = closeUsingTheKey};
+  return Page{.wholeTerminal = true, .draw = drawHelp, .answer = closeUsingTheKey};
 }
 
 }  // namespace quellmar

@@ -1,4 +1,4 @@
-// The help page over the view window, opened by ? and F1; the next key closes it
+// The help page on the whole terminal, opened by ? and F1; the next key closes it
 // and does nothing else, so Esc there does not end the program.
 #pragma once
 

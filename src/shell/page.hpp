@@ -1,9 +1,9 @@
 // A page of the viewer: it draws itself and answers the keys the browse loop
 // gives it. The seven sections of the frame are pages (section_pages.cpp), and so
 // is every page opened over them: the starbases' storage, the find prompt and its
-// answer (find_pages.cpp), the help page (help_page_shell.cpp) and the star chart
-// on the whole terminal (chart_page.cpp). Pages are plain tables of functions.
-// Every page, and the state each page owns, is held in one `BrowsePages`
+// answer (find_pages.cpp), and on the whole terminal the help page
+// (help_page.cpp) and the star chart (chart_page.cpp). Pages are plain tables
+// of functions. Every page, and the state each page owns, is held in one `BrowsePages`
 // (program_pages.hpp), which the loop keeps for the whole run and hands to every
 // page function; the loop's own `BrowseState` holds only the frame's place (the
 // section, each section's record and the message page) and the page now open.
@@ -16,7 +16,7 @@
 // `drawing.keyWaiting`, and leaves the rest undrawn for the next key.
 //
 // Adding a page over the frame (drawn into the 80 x 25 page model after the
-// section's page, as the help page and the storage page are):
+// section's page, as the storage page is):
 // 1. One file, src/shell/NAME_page.cpp with its header, defining `Page
 //    NAMEPage()`: a `Page` with `draw` writing into `drawing.view.screen` (the
 //    view window, rows 13 to 24, or the status row 25 as the find prompt does),
@@ -25,12 +25,16 @@
 //    `closePassed` (done, the key then acts as usual), and, if the page must
 //    prepare anything when it opens, `open`. State the page owns (a typed text,
 //    a scroll position) is a small struct defined in that header.
-// 2. In program_pages.hpp: one `Page` member of `BrowsePages` initialised with
-//    `NAMEPage()`, and one member of the state struct if the page has one. The
-//    page's functions reach their state as `pages.NAME` and open other pages
-//    with `openPage(view, state, pages, pages.OTHER)`.
-// 3. One entry in the frame's key table (frame_keys.cpp): its key and
-//    `opens<&BrowsePages::NAME>`.
+// 2. In program_pages.hpp: one `Page` member `NAME` of `BrowsePages` initialised
+//    with `NAMEPage()`, and, if the page has state, one member `NAMEState` of its
+//    struct. The page's functions reach their state as `pages.NAMEState` and open
+//    other pages with `openPage(view, state, pages, pages.OTHER)`.
+// 3. One line in the frame's key table (frame_keys.cpp): its help texts (the
+//    help page's keys and line, the README's and the manual page's) and the
+//    binding of its key to `opens<&BrowsePages::NAME>`. Then run
+//    `build/quellmar-key-reference README.md man/quellmar.1`, which writes the
+//    README's key tables and the manual page's KEYS section from the tables; the
+//    help page lists the line by itself.
 // 4. The file in src/CMakeLists.txt. Nothing in the browse loop changes.
 // Adding a page on the whole terminal (as the star chart is): the same, with
 // `wholeTerminal = true` in the `Page`. Its `draw` then gets
@@ -38,9 +42,11 @@
 // blanked, and draws into it instead of the page model; the loop presents that
 // grid instead of the frame, draws the page again at the new size after a resize,
 // and draws the frame again, as it was, once the page closes. A page that needs
-// at least 80 x 25 draws nothing (asks for the size notice) below that, as the
-// chart does. Keys of the page itself (the chart's cursor keys) are a key table
-// in the page's own file whose entries carry their help texts the same way.
+// at least 80 x 25 makes a smaller grid 80 x 25 (`resetGrid(grid, GridSize{})`),
+// which has the terminal show its size notice, as the chart and the help do. Keys of the page
+// itself (the chart's cursor keys) are a key table in the page's own file whose lines carry their
+// help texts the same way; its lines join the lists in key_reference.cpp (as `chartKeyHelp()`
+// does).
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,13 @@
-// The help page: every key of the frame and of the program's pages, each with a
-// line on what it does, in two columns of the view window.
+// The help page on the whole terminal: every key of the frame and of the
+// program's pages, each with a line on what it does, in columns as many as the
+// terminal is wide. The lines themselves come from the key tables of the pages.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
-#include "screen/text_screen.hpp"
+#include "screen/display.hpp"
 
 namespace quellmar {
 
@@ -18,10 +20,9 @@ struct HelpLine {
 inline constexpr std::size_t helpKeysWidth = 11;
 inline constexpr std::size_t helpWhatWidth = 26;
 
-// The whole list, in the order it is shown.
-std::span<const HelpLine> helpLines();
-
-// Clears the view window and draws the list into it, column by column.
-void drawHelpPage(TextScreen& screen);
+// The lines from row 2 to the row above the last, column by column: the columns
+// start at screen columns 3, 42, 81 and so on while a whole one fits. A heading
+// never stands alone at the foot of a column; what finds no room is left out.
+void drawHelpPage(CellGrid& grid, std::span<const HelpLine> lines);
 
 }  // namespace quellmar

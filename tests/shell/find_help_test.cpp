@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/grid_text.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
 #include "support/view_fixture.hpp"
@@ -208,8 +209,9 @@ TEST_F(FindPageTest, EscClosesThePromptAndTheHelpWithoutEnding) {
 
   for (const bool byF1 : {false, true}) {
     ASSERT_TRUE(byF1 ? pressScan(f1) : press('?'));
-    EXPECT_EQ(screenText(screen, 3, 13, 13), "Summary frame") << byF1;
-    EXPECT_EQ(nameBox(), padded("")) << byF1;
+    // The help has the whole terminal; the frame waits under it as it was.
+    EXPECT_EQ(gridRowText(state.wholeTerminal, 2).substr(2, 13), "Summary frame") << byF1;
+    EXPECT_TRUE(screen.page == frame) << byF1;
     ASSERT_TRUE(press(esc)) << byF1;  // closes the help and does nothing else
     EXPECT_TRUE(screen.page == frame) << byF1;
   }

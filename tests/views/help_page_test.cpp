@@ -1,29 +1,30 @@
-// The help page in the view window: every line of the key list on show, in its
-// fields, and nothing outside the window.
+// The help page on the whole terminal: every line of the key list on show, in its
+// fields, and columns added as the list outgrows one.
 #include "views/help_page.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "shell/summary_frame.hpp"
-#include "support/screen_reading.hpp"
-#include "support/view_fixture.hpp"
+#include "screen/grid_text.hpp"
+#include "shell/key_reference.hpp"
 
 namespace quellmar {
 namespace {
 
-using testing::attributesOf;
+std::string gridText(const CellGrid& grid, int column, int row, int width) {
+  return gridRowText(grid, row).substr(static_cast<std::size_t>(column - 1),
+                                       static_cast<std::size_t>(width));
+}
 
 TEST(HelpPage, EveryLineOfTheKeyListIsShownInItsFields) {
-  ::quellmar::testing::ViewFixture fixture;
-  drawSummaryFrame(fixture.context());
-  const TextPage frame = fixture.screen.page;
-  drawHelpPage(fixture.screen);
-  const TextScreen& screen = fixture.screen;
+  CellGrid grid;
+  resetGrid(grid, GridSize{80, 25});
+  drawHelpPage(grid, helpLines());
 
   std::string page;
-  for (int row = 13; row <= 24; ++row) page += screenRow(screen, row) + "\n";
+  for (int row = 1; row <= 25; ++row) page += gridRowText(grid, row) + "\n";
   for (const HelpLine& line : helpLines()) {
     EXPECT_LE(line.keys.size(), line.what.empty() ? helpKeysWidth + helpWhatWidth : helpKeysWidth)
         << line.keys;
@@ -36,15 +37,16 @@ TEST(HelpPage, EveryLineOfTheKeyListIsShownInItsFields) {
     }
     EXPECT_NE(page.find(shown), std::string::npos) << "not on the page: " << shown << "\n" << page;
   }
-  // Keys white, what they do green, on black.
-  EXPECT_EQ(screenText(screen, 4, 14, 12), "\x18 \x19  k j   t");
-  EXPECT_EQ(attributesOf(screen, 4, 14, 1), std::string(1, attributeOf(15, 0)));
-  EXPECT_EQ(attributesOf(screen, 15, 14, 3), std::string(3, attributeOf(2, 0)));
-  // Rows 1 to 12 and the status row are the frame's.
-  for (int row : {1, 3, 5, 7, 12, 25}) {
-    EXPECT_EQ(screenRow(screen, row), screenRow(TextScreen{frame}, row)) << "row " << row;
-  }
-  for (int row = 13; row <= 24; ++row) EXPECT_EQ(screenText(screen, 1, row, 2), "  ");
+  // A heading light green; keys white, what they do green, on black.
+  EXPECT_EQ(gridText(grid, 3, 2, 13), "Summary frame");
+  EXPECT_EQ(gridCell(grid, 3, 2).attribute, attributeOf(10, 0));
+  EXPECT_EQ(gridText(grid, 4, 3, 12), "\x18 \x19  k j   t");
+  EXPECT_EQ(gridCell(grid, 4, 3).attribute, attributeOf(15, 0));
+  EXPECT_EQ(gridCell(grid, 15, 3).attribute, attributeOf(2, 0));
+  // The first and the last row and the two left columns stay blank.
+  EXPECT_EQ(gridRowText(grid, 1), std::string(80, ' '));
+  EXPECT_EQ(gridRowText(grid, 25), std::string(80, ' '));
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(gridText(grid, 1, row, 2), "  ") << row;
 }
 
 TEST(HelpPage, TheListNamesEveryKeyOfTheFrame) {
@@ -55,6 +57,35 @@ TEST(HelpPage, TheListNamesEveryKeyOfTheFrame) {
         "/",    "n",    "N",      "?",     "F1",        "Esc", "q",    "h",    "j",
         "k",    "l",    "Ctrl-C", "Enter", "Backspace", "C",   "c",    "+",    "-"}) {
     EXPECT_NE(keys.find(key), std::string::npos) << key;
+  }
+}
+
+// A longer list goes on in the next column, a heading never alone at a column's
+// foot, as far as the terminal is wide.
+TEST(HelpPage, ALongListGoesOnInColumnsAsWideAsTheTerminal) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= 60; ++k) names.push_back("key " + std::to_string(k));
+  std::vector<HelpLine> lines;
+  for (int k = 0; k < 60; ++k) {
+    if (k == 22) lines.push_back({"Heading", ""});  // would fall on row 24, the foot
+    lines.push_back({names[static_cast<std::size_t>(k)], "does"});
+  }
+  struct Case {
+    int width;
+    const char* lastShown;
+  };
+  for (const Case& c : {Case{80, "key 44"}, Case{120, "key 60"}}) {
+    CellGrid grid;
+    resetGrid(grid, GridSize{c.width, 25});
+    drawHelpPage(grid, lines);
+    EXPECT_EQ(gridText(grid, 4, 23, 6), "key 22") << c.width;
+    EXPECT_EQ(gridText(grid, 3, 24, 7), "       ") << c.width;
+    EXPECT_EQ(gridText(grid, 42, 2, 7), "Heading") << c.width;
+    EXPECT_EQ(gridText(grid, 43, 3, 6), "key 23") << c.width;
+    std::string page;
+    for (int row = 1; row <= 25; ++row) page += gridRowText(grid, row) + "\n";
+    EXPECT_NE(page.find(c.lastShown), std::string::npos) << c.width;
+    EXPECT_EQ(page.find(c.width == 80 ? "key 45" : "key 61"), std::string::npos) << c.width;
   }
 }
 
