@@ -86,6 +86,28 @@ inline double cpuMilliseconds(pid_t pid) {
   return nanoseconds / 1e6;
 }
 
+// `program` with every argument of `arguments`, run in `directory`.
+inline PtyProgram startInPty(const char* program, const std::string& directory,
+                             const std::vector<std::string>& arguments) {
+  PtyProgram started;
+  winsize size{};
+  size.ws_col = 80;
+  size.ws_row = 25;
+  started.pid = forkpty(&started.fd, nullptr, nullptr, &size);
+  if (started.pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LANG", "C.UTF-8", 1);
+    if (chdir(directory.c_str()) != 0) _exit(127);
+    std::vector<char*> argv{const_cast<char*>(program)};
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(program, argv.data());
+    _exit(127);
+  }
+  return started;
+}
+
 // Esc, then whatever it takes to end it.
 inline void stopInPty(PtyProgram& started) {
   [[maybe_unused]] auto written = write(started.fd, "\x1b", 1);

@@ -73,8 +73,12 @@ void lookAtTarget(std::vector<LookItem>& items, const ResultData& result,
     if (planet.owner != player) continue;
     const StarChartEntry* place = findStarChartEntry(reference, planet.planetId);
     if (place == nullptr) continue;
-    const double distance =
-        chartDistance(std::int32_t{place->x} - target.x, std::int32_t{place->y} - target.y);
+    const std::int32_t dx = std::int32_t{place->x} - target.x;
+    const std::int32_t dy = std::int32_t{place->y} - target.y;
+    // Whole numbers first: most planets lie far beyond any warp's reach.
+    const std::int64_t reach = std::int64_t{target.warp} * target.warp;
+    if (std::int64_t{dx} * dx + std::int64_t{dy} * dy > reach * reach) continue;
+    const double distance = chartDistance(dx, dy);
     if (!inReach(distance, target.warp)) continue;
     if (!nearest || distance < nearest->distance)
       nearest = LookItem{LookReason::targetInReach, position, planet.planetId, distance};

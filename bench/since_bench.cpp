@@ -1,0 +1,132 @@
+// What --since costs: the real binary from its start to its first frame on a
+// full-capacity pair of turns in which every record changed, beside the bare curses
+// program's start to its one page (the floor) and the viewer without --since; and
+// opening the report page, in the pseudo-terminal and in memory beside the
+// comparison alone.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pty_program.hpp"
+#include "rules/turn_report.hpp"
+#include "turn_builder/result_file.hpp"
+#include "turn_builder/turn_pair.hpp"
+
+namespace {
+
+using namespace quellmar;
+using Clock = std::chrono::steady_clock;
+
+const builder::DemoGame& fullGame() {
+  static const builder::DemoGame game = builder::makeFullGame();
+  return game;
+}
+
+const ResultData& fullNextTurn() {
+  static const std::unique_ptr<ResultData> next = builder::makeFullNextTurn(*fullGame().result);
+  return *next;
+}
+
+// turn1.rst the full turn, turn2.rst the turn after it with every record changed.
+std::string pairDirectory() {
+  static const std::string directory = [] {
+    const std::string path = bench::writtenDirectory(fullGame());
+    builder::writeFile(std::filesystem::path(path) / "turn2.rst",
+                       builder::buildResultFile(fullNextTurn()));
+    return path;
+  }();
+  return directory;
+}
+
+// From the fork to the last byte of the first paint (the output then stays quiet).
+double secondsToFirstFrame(const char* program, const std::vector<std::string>& arguments,
+                           bench::PtyProgram& started) {
+  const Clock::time_point start = Clock::now();
+  started = bench::startInPty(program, pairDirectory(), arguments);
+  Clock::time_point last = start;
+  char buffer[8192];
+  pollfd ready{started.fd, POLLIN, 0};
+  while (poll(&ready, 1, bench::quietMs) > 0) {
+    if (read(started.fd, buffer, sizeof buffer) <= 0) break;
+    last = Clock::now();
+  }
+  return std::chrono::duration<double>(last - start).count();
+}
+
+void measureStart(benchmark::State& state, const char* program,
+                  const std::vector<std::string>& arguments) {
+  for (auto _ : state) {
+    bench::PtyProgram started;
+    state.SetIterationTime(secondsToFirstFrame(program, arguments, started));
+    bench::stopInPty(started);
+  }
+}
+
+void BM_FirstFrameFloorBareCurses(benchmark::State& state) {
+  measureStart(state, QUELLMAR_BARE_CURSES, {});
+}
+BENCHMARK(BM_FirstFrameFloorBareCurses)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameFullTurn(benchmark::State& state) {
+  measureStart(state, QUELLMAR_BINARY, {"turn2.rst"});
+}
+BENCHMARK(BM_FirstFrameFullTurn)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameSinceEveryRecordChanged(benchmark::State& state) {
+  measureStart(state, QUELLMAR_BINARY, {"--since", "turn1.rst", "turn2.rst"});
+}
+BENCHMARK(BM_FirstFrameSinceEveryRecordChanged)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+
+// D pressed on the first frame: from the key to the last byte of the report page.
+void BM_ReportPageInTheTerminal(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::PtyProgram started;
+    secondsToFirstFrame(QUELLMAR_BINARY, {"--since", "turn1.rst", "turn2.rst"}, started);
+    const Clock::time_point start = Clock::now();
+    [[maybe_unused]] auto written = write(started.fd, "D", 1);
+    Clock::time_point last = start;
+    char buffer[8192];
+    pollfd ready{started.fd, POLLIN, 0};
+    while (poll(&ready, 1, bench::quietMs) > 0) {
+      if (read(started.fd, buffer, sizeof buffer) <= 0) break;
+      last = Clock::now();
+    }
+    state.SetIterationTime(std::chrono::duration<double>(last - start).count());
+    bench::stopInPty(started);
+  }
+}
+BENCHMARK(BM_ReportPageInTheTerminal)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+TurnDiff compareFullPair() {
+  static const StartupSettings settings;
+  return compareTurns(
+      {*fullGame().result, fullNextTurn(), *fullGame().reference, settings, {}, {}});
+}
+
+// What opening the page computes: the comparison and the page's lines.
+void BM_ReportPageLines(benchmark::State& state) {
+  for (auto _ : state) {
+    const TurnDiff diff = compareFullPair();
+    benchmark::DoNotOptimize(turnReportLines(fullNextTurn(), *fullGame().reference, &diff));
+  }
+}
+BENCHMARK(BM_ReportPageLines)->Unit(benchmark::kMillisecond);
+
+void BM_ComparisonAlone(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(compareFullPair());
+}
+BENCHMARK(BM_ComparisonAlone)->Unit(benchmark::kMillisecond);
+
+}  // namespace
