@@ -68,15 +68,23 @@ ExportRequest parseExportCommandLine(const std::vector<std::string>& arguments) 
       return request;
     }
     const std::string& section = arguments[++i];
-    // Typed by the user: its control characters must not reach the terminal.
-    request.error = "unknown section: " + printableName(section);
+    bool known = false;
     for (const auto& [name, format] : csvSections) {
       if (section == name) {
         request.format = format;
-        request.error.clear();
+        known = true;
       }
     }
-    if (!request.error.empty()) return request;
+    if (!known) {
+      // Typed by the user: its control characters must not reach the terminal.
+      request.error = "unknown section: " + printableName(section) + " (the sections: ";
+      for (const auto& entry : csvSections) {
+        if (entry.first != csvSections.front().first) request.error += ", ";
+        request.error += entry.first;
+      }
+      request.error += ')';
+      return request;
+    }
   }
   if (rawSeen && !csvSeen) {
     request.error = "--csv-raw without --csv";

@@ -76,9 +76,15 @@ TEST(ExportCommandLine, UsageAndVersionOnlyForTheirWordsAlone) {
 TEST(ExportCommandLine, RefusesABadCsvRequest) {
   const std::pair<Arguments, std::string> cases[] = {
       {{"turn.rst", "--csv"}, "missing section after --csv"},
-      {{"turn.rst", "--csv", "message"}, "unknown section: message"},
-      {{"turn.rst", "--csv", "Ships"}, "unknown section: Ships"},
-      {{"turn.rst", "--csv", "\x1b[2Jx\ty"}, "unknown section: [2Jxy"},
+      {{"turn.rst", "--csv", "message"},
+       "unknown section: message (the sections: ships, planets, starbases, targets, messages, "
+       "combat, scores)"},
+      {{"turn.rst", "--csv", "Ships"},
+       "unknown section: Ships (the sections: ships, planets, starbases, targets, messages, "
+       "combat, scores)"},
+      {{"turn.rst", "--csv", "\x1b[2Jx\ty"},
+       "unknown section: [2Jxy (the sections: ships, planets, starbases, targets, messages, "
+       "combat, scores)"},
       {{"turn.rst", "--csv", "ships", "--csv", "planets"}, "too many parameters"},
   };
   for (const auto& [arguments, error] : cases) {

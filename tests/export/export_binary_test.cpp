@@ -343,7 +343,9 @@ TEST(ExportFailures, OwnOptionsReportedBeforeAnyFileIsRead) {
   GameDirectory dir;  // empty: no reference file at all
   const std::pair<const char*, const char*> cases[] = {
       {"turn1.rst --csv", "Error: missing section after --csv\n"},
-      {"turn1.rst --csv vcrs", "Error: unknown section: vcrs\n"},
+      {"turn1.rst --csv vcrs",
+       "Error: unknown section: vcrs (the sections: ships, planets, starbases, targets, messages, "
+       "combat, scores)\n"},
   };
   for (const auto& [arguments, report] : cases) {
     const ProgramRun run = runExport(dir, arguments);
