@@ -5,6 +5,7 @@
 #include "shell/chart_page.hpp"
 #include "shell/find_keys.hpp"
 #include "shell/frame_keys.hpp"
+#include "shell/list_page.hpp"
 
 namespace quellmar {
 namespace {
@@ -72,6 +73,8 @@ std::vector<HelpLine> helpLines() {
   for (const HelpLine& line : promptKeyHelp()) lines.push_back(line);
   lines.push_back({"Star chart", ""});
   for (const KeyHelp& key : chartKeyHelp()) lines.push_back(key.line);
+  lines.push_back({"List", ""});
+  for (const KeyHelp& key : listKeyHelp()) lines.push_back(key.line);
   return lines;
 }
 
@@ -80,6 +83,8 @@ std::string readmeKeys() {
   writeReadmeTable(out, "In the summary frame", frameKeyHelp());
   out << '\n';
   writeReadmeTable(out, "On the star chart", chartKeyHelp());
+  out << '\n';
+  writeReadmeTable(out, "In a list", listKeyHelp());
   return out.str();
 }
 
@@ -92,7 +97,11 @@ std::string manualKeys() {
          "Any other key, and any unknown escape sequence, does nothing.\n"
          ".SS Keys on the star chart\n";
   writeManualEntries(out, chartKeyHelp());
-  out << ".PP\nAny other key does nothing on the chart.\n";
+  out << ".PP\nAny other key does nothing on the chart.\n"
+         ".SS Keys in a list\n";
+  writeManualEntries(out, listKeyHelp());
+  out << ".PP\nOn the filter prompt the keys are those of the find prompt.\n"
+         "Any other key does nothing in a list.\n";
   return out.str();
 }
 

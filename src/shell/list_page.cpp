@@ -1,6 +1,7 @@
 #include "shell/list_page.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "rules/computed_values.hpp"
 #include "rules/list_changes.hpp"
@@ -13,11 +14,6 @@ namespace quellmar {
 namespace {
 
 constexpr std::ptrdiff_t farAway = 1 << 20;  // Home and End: beyond any list's length
-
-void scrollColumns(ListState& list, int by) {
-  if (by < 0 && list.firstScrolled > fixedColumns) --list.firstScrolled;
-  if (by > 0 && list.firstScrolled + 1 < list.table.columns.size()) ++list.firstScrolled;
-}
 
 void drawListPage(const PageDrawing& drawing) {
   CellGrid& grid = *drawing.wholeTerminal;
@@ -46,93 +42,155 @@ KeyAnswer answerFilter(ListPageState& page, Key key) {
   return KeyAnswer::handled;
 }
 
-// The frame shows the highlighted record of its section, as Left and Right would.
-KeyAnswer showRecord(const ListPageState& page, BrowseState& state) {
-  const std::uint16_t record = highlightedRecord(page.list);
+// What the list's keys act on: the frame's place (Enter changes it) and the list.
+struct ListKeyTarget {
+  BrowseState& state;
+  ListPageState& page;
+  int height;  // of the grid drawn: at least 25, below which the terminal shows its notice
+};
+
+KeyAnswer moveBar(ListKeyTarget& target, std::ptrdiff_t rows) {
+  moveHighlight(target.page.list, rows, target.height);
+  return KeyAnswer::handled;
+}
+std::ptrdiff_t screenful(const ListKeyTarget& target) {
+  return static_cast<std::ptrdiff_t>(std::max<std::size_t>(listRowsShown(target.height), 1));
+}
+KeyAnswer rowUp(ListKeyTarget& target) {
+  return moveBar(target, -1);
+}
+KeyAnswer rowDown(ListKeyTarget& target) {
+  return moveBar(target, 1);
+}
+KeyAnswer pageUp(ListKeyTarget& target) {
+  return moveBar(target, -screenful(target));
+}
+KeyAnswer pageDown(ListKeyTarget& target) {
+  return moveBar(target, screenful(target));
+}
+KeyAnswer firstRow(ListKeyTarget& target) {
+  return moveBar(target, -farAway);
+}
+KeyAnswer lastRow(ListKeyTarget& target) {
+  return moveBar(target, farAway);
+}
+KeyAnswer columnsLeft(ListKeyTarget& target) {
+  ListState& list = target.page.list;
+  if (list.firstScrolled > fixedColumns) --list.firstScrolled;
+  return KeyAnswer::handled;
+}
+KeyAnswer columnsRight(ListKeyTarget& target) {
+  ListState& list = target.page.list;
+  if (list.firstScrolled + 1 < list.table.columns.size()) ++list.firstScrolled;
+  return KeyAnswer::handled;
+}
+KeyAnswer sortNext(ListKeyTarget& target) {
+  ListState& list = target.page.list;
+  if (list.sortColumn + 1 < list.table.columns.size()) ++list.sortColumn;
+  reorderList(list);
+  return KeyAnswer::handled;
+}
+KeyAnswer sortPrevious(ListKeyTarget& target) {
+  ListState& list = target.page.list;
+  if (list.sortColumn > 0) --list.sortColumn;
+  reorderList(list);
+  return KeyAnswer::handled;
+}
+KeyAnswer reverse(ListKeyTarget& target) {
+  target.page.list.descending = !target.page.list.descending;
+  reorderList(target.page.list);
+  return KeyAnswer::handled;
+}
+KeyAnswer openFilter(ListKeyTarget& target) {
+  target.page.typing = true;
+  target.page.typed.clear();
+  return KeyAnswer::handled;
+}
+// The frame shows the highlighted record of its section, as Left and Right would;
+// Scores has pages, not records, and stays on its page.
+KeyAnswer showRecord(ListKeyTarget& target) {
+  const std::uint16_t record = highlightedRecord(target.page.list);
   if (record == 0) return KeyAnswer::handled;
-  if (state.currentSection != section::scores) currentRecord(state) = record;
+  if (target.state.currentSection != section::scores) currentRecord(target.state) = record;
+  return KeyAnswer::close;
+}
+KeyAnswer closeList(ListKeyTarget&) {
   return KeyAnswer::close;
 }
 
+struct ListBinding {
+  Key key;
+  KeyAnswer (*act)(ListKeyTarget&) = nullptr;
+};
+
+struct ListKeyLine {
+  KeyHelp help;
+  std::array<ListBinding, 4> bindings{};
+};
+
+constexpr ListKeyLine listKeys[] = {
+    {{{"\x18 \x19  k j", "the bar a row up, down"},
+      "Up, Down (k, j)",
+      "the bar a row up or down",
+      "Move the bar a row up or down."},
+     {{{{true, scan::up}, rowUp},
+       {{false, 'k'}, rowUp},
+       {{true, scan::down}, rowDown},
+       {{false, 'j'}, rowDown}}}},
+    {{{"PgUp PgDn", "a screenful up, down"},
+      "PgUp, PgDn",
+      "the bar a screenful up or down",
+      "Move the bar a screenful up or down."},
+     {{{{true, scan::pageUp}, pageUp}, {{true, scan::pageDown}, pageDown}}}},
+    {{{"Home End", "the first, the last row"},
+      "Home, End",
+      "the bar to the first or the last row",
+      "Move the bar to the first or the last row."},
+     {{{{true, scan::home}, firstRow}, {{true, scan::end}, lastRow}}}},
+    {{{"\x1B \x1A  h l", "scroll the columns"},
+      "Left, Right (h, l)",
+      "the columns after the number and the name sideways, when not all fit",
+      "Scroll the columns after the number and the name sideways, when not all fit."},
+     {{{{true, scan::left}, columnsLeft},
+       {{false, 'h'}, columnsLeft},
+       {{true, scan::right}, columnsRight},
+       {{false, 'l'}, columnsRight}}}},
+    {{{"> <", "next, previous sort column"},
+      ">, <",
+      "sort by the next or the previous column; the list opens sorted by the first",
+      "Sort by the next or the previous column; the list opens sorted by the first,\n"
+      "ascending."},
+     {{{{false, '>'}, sortNext}, {{false, '<'}, sortPrevious}}}},
+    {{{"r", "reverse the order"}, "r", "reverses the order", "Reverse the order."},
+     {{{{false, 'r'}, reverse}}}},
+    {{{"/", "keep rows holding a text"},
+      "/",
+      "`Filter: ` on the last row; Enter keeps the rows that hold the text, an empty one all",
+      "Open\n.B Filter:\non the last row;\n.B Enter\nkeeps the rows that hold the text in any "
+      "cell, ignoring case, and an empty\nfilter keeps every row."},
+     {{{{false, '/'}, openFilter}}}},
+    {{{"Enter", "show the record"},
+      "Enter",
+      "closes the list and shows the record under the bar in the frame",
+      "Close the list and show the record under the bar in the frame."},
+     {{{{false, enterKey}, showRecord}, {{false, lineFeedKey}, showRecord}}}},
+    {{{"Esc L q", "close, back to the frame"},
+      "Esc, L, q",
+      "closes the list; the frame is back as it was",
+      "Close the list; the frame comes back as it was."},
+     {{{{false, escapeKey}, closeList}, {{false, 'L'}, closeList}, {{false, 'q'}, closeList}}}},
+};
+
+// Every other key does nothing here: the frame's keys wait until the list closes.
 KeyAnswer answerList(const ViewContext&, BrowseState& state, BrowsePages& pages, Key key) {
   ListPageState& page = pages.listState;
   if (page.typing) return answerFilter(page, key);
-  ListState& list = page.list;
-  // The grid is drawn at least 80 x 25: below that the terminal shows its notice.
-  const int height = std::max(state.terminalSize.height, screenRows);
-  const auto screenful =
-      static_cast<std::ptrdiff_t>(std::max<std::size_t>(listRowsShown(height), 1));
-  if (key.extended) {
-    switch (key.code) {
-      case scan::up:
-        moveHighlight(list, -1, height);
-        break;
-      case scan::down:
-        moveHighlight(list, 1, height);
-        break;
-      case scan::pageUp:
-        moveHighlight(list, -screenful, height);
-        break;
-      case scan::pageDown:
-        moveHighlight(list, screenful, height);
-        break;
-      case scan::home:
-        moveHighlight(list, -farAway, height);
-        break;
-      case scan::end:
-        moveHighlight(list, farAway, height);
-        break;
-      case scan::left:
-        scrollColumns(list, -1);
-        break;
-      case scan::right:
-        scrollColumns(list, 1);
-        break;
-      default:
-        break;
+  ListKeyTarget target{state, page, std::max(state.terminalSize.height, screenRows)};
+  for (const ListKeyLine& line : listKeys) {
+    for (const ListBinding& binding : line.bindings) {
+      if (binding.act != nullptr && binding.key == key) return binding.act(target);
     }
-    return KeyAnswer::handled;
   }
-  switch (key.code) {
-    case 'k':
-      moveHighlight(list, -1, height);
-      break;
-    case 'h':
-      scrollColumns(list, -1);
-      break;
-    case 'l':
-      scrollColumns(list, 1);
-      break;
-    case 'j':
-      moveHighlight(list, 1, height);
-      break;
-    case '>':
-      if (list.sortColumn + 1 < list.table.columns.size()) ++list.sortColumn;
-      reorderList(list);
-      break;
-    case '<':
-      if (list.sortColumn > 0) --list.sortColumn;
-      reorderList(list);
-      break;
-    case 'r':
-      list.descending = !list.descending;
-      reorderList(list);
-      break;
-    case '/':
-      page.typing = true;
-      page.typed.clear();
-      break;
-    case enterKey:
-    case lineFeedKey:
-      return showRecord(page, state);
-    case escapeKey:
-    case 'L':
-    case 'q':
-      return KeyAnswer::close;
-    default:
-      break;
-  }
-  // Every other key does nothing here: the frame's keys wait until the list closes.
   return KeyAnswer::handled;
 }
 
@@ -153,6 +211,12 @@ void openListPage(const ViewContext& view, BrowseState& state, BrowsePages& page
 }
 
 }  // namespace
+
+std::vector<KeyHelp> listKeyHelp() {
+  std::vector<KeyHelp> help;
+  for (const ListKeyLine& line : listKeys) help.push_back(line.help);
+  return help;
+}
 
 Page listPage() {
   return Page{

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "shell/key_help.hpp"
 #include "shell/page.hpp"
 #include "views/list_view.hpp"
 
@@ -24,5 +26,8 @@ struct ListPageState {
 };
 
 Page listPage();
+
+// The help texts of the list's own keys, a line each.
+std::vector<KeyHelp> listKeyHelp();
 
 }  // namespace quellmar
