@@ -30,8 +30,9 @@ if ((!quick)); then
   # The tools this check needs, as scripts/setup.sh lists them.
   "$root/scripts/install-packages.sh" groff-base dpkg-dev file bash-completion tmux lintian
   # Tests and benchmarks are built too, so that the check below sees that none
-  # of them is installed.
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  # of them is installed; warnings are errors here too, since the optimiser and
+  # the fortified calls give the compiler warnings that a Debug build never shows.
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUELLMAR_WERROR=ON >/dev/null
   cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 fi
 

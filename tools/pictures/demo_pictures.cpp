@@ -59,7 +59,11 @@ CellGrid shownAfter(const std::vector<std::uint8_t>& keys, GridSize terminal, bo
 }
 
 void pressScan(std::vector<std::uint8_t>& keys, std::uint8_t scanCode, int times) {
-  for (int i = 0; i < times; ++i) keys.insert(keys.end(), {0, scanCode});
+  // Two push_backs: gcc 12 at -O3 takes inserting a braced pair for an overflow.
+  for (int i = 0; i < times; ++i) {
+    keys.push_back(0);
+    keys.push_back(scanCode);
+  }
 }
 
 }  // namespace
