@@ -3,10 +3,6 @@
 
 namespace quellmar {
 
-CombatRecord decodeCombatRecord(Bytes bytes) {
-  return decodeRecord<CombatRecord>(bytes);
-}
-
 void encodeCombatRecord(const CombatRecord& record, MutableBytes bytes) {
   encodeFields(record, bytes);
 }

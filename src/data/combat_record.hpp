@@ -78,7 +78,6 @@ inline bool staleBattle(const CombatRecord& record) {
   return record.sides[1].owner == 0;
 }
 
-CombatRecord decodeCombatRecord(Bytes bytes);
 void encodeCombatRecord(const CombatRecord& record, MutableBytes bytes);
 
 }  // namespace quellmar

@@ -3,16 +3,8 @@
 
 namespace quellmar {
 
-PlanetRecord decodePlanetRecord(Bytes bytes) {
-  return decodeRecord<PlanetRecord>(bytes);
-}
-
 void encodePlanetRecord(const PlanetRecord& planet, MutableBytes bytes) {
   encodeFields(planet, bytes);
-}
-
-StarbaseRecord decodeStarbaseRecord(Bytes bytes) {
-  return decodeRecord<StarbaseRecord>(bytes);
 }
 
 void encodeStarbaseRecord(const StarbaseRecord& base, MutableBytes bytes) {

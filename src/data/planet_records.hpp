@@ -135,9 +135,7 @@ struct RecordFields<StarbaseRecord> {
   };
 };
 
-PlanetRecord decodePlanetRecord(Bytes bytes);
 void encodePlanetRecord(const PlanetRecord& planet, MutableBytes bytes);
-StarbaseRecord decodeStarbaseRecord(Bytes bytes);
 void encodeStarbaseRecord(const StarbaseRecord& base, MutableBytes bytes);
 
 }  // namespace quellmar

@@ -3,16 +3,8 @@
 
 namespace quellmar {
 
-ShipRecord decodeShipRecord(Bytes bytes) {
-  return decodeRecord<ShipRecord>(bytes);
-}
-
 void encodeShipRecord(const ShipRecord& ship, MutableBytes bytes) {
   encodeFields(ship, bytes);
-}
-
-TargetRecord decodeTargetRecord(Bytes bytes) {
-  return decodeRecord<TargetRecord>(bytes);
 }
 
 void encodeTargetRecord(const TargetRecord& target, MutableBytes bytes) {

@@ -125,9 +125,7 @@ struct RecordFields<TargetRecord> {
 
 // `bytes` holds at least the record's size; the encoders fill the bytes that are read
 // and leave the others as they are.
-ShipRecord decodeShipRecord(Bytes bytes);
 void encodeShipRecord(const ShipRecord& ship, MutableBytes bytes);
-TargetRecord decodeTargetRecord(Bytes bytes);
 void encodeTargetRecord(const TargetRecord& target, MutableBytes bytes);
 
 }  // namespace quellmar

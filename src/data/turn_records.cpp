@@ -12,16 +12,8 @@ void encodeTurnInfo(const TurnInfo& info, MutableBytes bytes) {
   encodeFields(info, bytes);
 }
 
-ShipPosition decodeShipPosition(Bytes bytes) {
-  return decodeRecord<ShipPosition>(bytes);
-}
-
 void encodeShipPosition(const ShipPosition& position, MutableBytes bytes) {
   encodeFields(position, bytes);
-}
-
-MessageEntry decodeMessageIndex(Bytes bytes) {
-  return decodeRecord<MessageEntry>(bytes);
 }
 
 void encodeMessageIndex(const MessageEntry& entry, MutableBytes bytes) {

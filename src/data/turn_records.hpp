@@ -104,10 +104,8 @@ struct RecordFields<MessageEntry> {
 
 TurnInfo decodeTurnInfo(Bytes bytes);
 void encodeTurnInfo(const TurnInfo& info, MutableBytes bytes);
-ShipPosition decodeShipPosition(Bytes bytes);
 void encodeShipPosition(const ShipPosition& position, MutableBytes bytes);
 // The 6-byte index entry: `position` and `length`; the text is read elsewhere.
-MessageEntry decodeMessageIndex(Bytes bytes);
 void encodeMessageIndex(const MessageEntry& entry, MutableBytes bytes);
 
 }  // namespace quellmar

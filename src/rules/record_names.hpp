@@ -20,12 +20,6 @@ inline std::string utf8Text(const BoundedText& text) {
   return utf8FromCp437(text.view());
 }
 
-// A field written whole, padding included (friendly codes, the timestamp).
-template <std::size_t N>
-std::string wholeText(const std::array<char, N>& field) {
-  return utf8FromCp437(std::string_view(field.data(), N));
-}
-
 template <std::size_t N>
 std::string trimmedText(const std::array<char, N>& field) {
   return utf8FromCp437(trimmedName(std::string_view(field.data(), N)));

@@ -42,6 +42,14 @@ KeyAnswer askPage(const Page& page, const ViewContext& view, BrowseState& state,
   return page.answer != nullptr ? page.answer(view, state, pages, key) : KeyAnswer::passed;
 }
 
+// The terminal shows its size notice in place of what the last pass drew when
+// that is larger than the terminal: the frame, or the grid of a page on the whole
+// terminal, which a page that needs 80 x 25 keeps at that size.
+bool sizeNoticeShown(const BrowseState& state) {
+  const GridSize drawn = wholeTerminalOpen(state) ? state.wholeTerminal.size : GridSize{};
+  return drawn.width > state.terminalSize.width || drawn.height > state.terminalSize.height;
+}
+
 bool keyUsed(KeyAnswer answer) {
   return answer == KeyAnswer::handled || answer == KeyAnswer::close;
 }
@@ -65,6 +73,9 @@ void drawBrowsePass(const ViewContext& view, BrowseState& state, const BrowsePag
   std::uint16_t& record = currentRecord(state);
   if (record > lastRecordOf(view, state.currentSection)) {
     record = lastRecordOf(view, state.currentSection);
+  }
+  if (const Page& section = sectionPage(pages, state); section.settle != nullptr) {
+    section.settle(view, state);
   }
   if (wholeTerminalOpen(state)) {
     resetGrid(state.wholeTerminal, state.terminalSize);
@@ -97,6 +108,8 @@ bool takeBrowseKey(const ViewContext& view, BrowseState& state, BrowsePages& pag
   const Key key = readKey(keyboard);
   // Not a key: the next pass draws at the new size; no page closes for it.
   if (key == Key{true, scan::terminalResized}) return true;
+  // Nothing is on show to act on: only Esc acts (Ctrl-C ends in the terminal).
+  if (sizeNoticeShown(state) && key != Key{false, escapeKey}) return true;
   if (const Page* open = state.openPage; open != nullptr) {
     const KeyAnswer answer = askPage(*open, view, state, pages, key);
     // A page that opened another in its place leaves that one open.

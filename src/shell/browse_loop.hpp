@@ -6,9 +6,9 @@
 
 #include "screen/display.hpp"
 #include "screen/keyboard.hpp"
+#include "shell/browse_state.hpp"
 #include "shell/page.hpp"
 #include "shell/program_pages.hpp"
-#include "shell/section_cursor.hpp"
 #include "views/view_context.hpp"
 
 namespace quellmar {

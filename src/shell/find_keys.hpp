@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "rules/find_match.hpp"
-#include "shell/section_cursor.hpp"
+#include "shell/browse_state.hpp"
 #include "views/help_page.hpp"
 #include "views/view_context.hpp"
 

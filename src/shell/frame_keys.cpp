@@ -82,7 +82,8 @@ The frame shows Home as
 A message whose box ends within the window by the tenth line scrolls at most
 ten lines; a longer one scrolls on until the bottom border of its box stands on
 the last row, so that every line of it can be read.
-The scroll position stays when another message is chosen.)"}},
+The scroll position stays when another message is chosen; one beyond the tenth
+line comes down to the last one of the message then shown.)"}},
     // The Starbases page answers these.
     {{{"S s", "a base's storage, any key"},
       "S, s",

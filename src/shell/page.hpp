@@ -53,7 +53,7 @@
 
 #include "screen/display.hpp"
 #include "screen/keyboard.hpp"
-#include "shell/section_cursor.hpp"
+#include "shell/browse_state.hpp"
 #include "views/view_context.hpp"
 
 namespace quellmar {
@@ -96,6 +96,10 @@ struct Page {
   // Null: every key is passed on.
   KeyAnswer (*answer)(const ViewContext& view, BrowseState& state, BrowsePages& pages,
                       Key key) = nullptr;
+  // Null: nothing to bring into range. For a section's page, called before each
+  // pass draws it, once the record is brought down to the section's last: brings
+  // the page's own place (the message page) into range of the record on show.
+  void (*settle)(const ViewContext& view, BrowseState& state) = nullptr;
 };
 
 // Opens `page` (one of `pages`) over the current section: its `open` step, then

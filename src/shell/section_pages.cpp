@@ -58,6 +58,13 @@ KeyAnswer answerMessages(const ViewContext& view, BrowseState& state, BrowsePage
   return KeyAnswer::passed;
 }
 
+// Moving to another message keeps the page up to 10 and brings a page beyond 10,
+// which only a longer message has, down to the last page of the message now shown.
+void settleMessagePage(const ViewContext& view, BrowseState& state) {
+  std::uint16_t& page = state.cursor.messagePage;
+  page = std::min(page, lastPageOfShownMessage(view.result, currentRecord(state)));
+}
+
 KeyAnswer answerStarbases(const ViewContext& view, BrowseState& state, BrowsePages& pages,
                           Key key) {
   if (key != Key{false, 'S'} && key != Key{false, 's'}) return KeyAnswer::passed;
@@ -73,7 +80,7 @@ std::array<Page, sectionCount> sectionPages() {
       Page{.draw = drawPlanets},
       Page{.draw = drawStarbases, .answer = answerStarbases},
       Page{.draw = drawTargets},
-      Page{.draw = drawMessages, .answer = answerMessages},
+      Page{.draw = drawMessages, .answer = answerMessages, .settle = settleMessagePage},
       Page{.draw = drawCombats},
       Page{.draw = drawScores},
   };

@@ -7,7 +7,7 @@
 
 #include "rules/text.hpp"
 #include "screen/colours.hpp"
-#include "shell/section_cursor.hpp"
+#include "shell/browse_state.hpp"
 
 namespace quellmar {
 namespace {

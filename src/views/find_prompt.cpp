@@ -31,9 +31,4 @@ void drawNotFound(TextScreen& screen, std::string_view typed) {
   fillStatusRow(screen, std::string("Not found: ") + std::string(typed.substr(0, findTextLimit)));
 }
 
-void drawExitHint(TextScreen& screen) {
-  fillStatusRow(screen, "[Esc] Exit");
-  hideCursor(screen);
-}
-
 }  // namespace quellmar

@@ -20,8 +20,4 @@ void drawFindPrompt(TextScreen& screen, std::string_view typed);
 // "Not found: " and the text from column 2, the rest of the row blank.
 void drawNotFound(TextScreen& screen, std::string_view typed);
 
-// The status row as the frame drew it, "[Esc] Exit" in columns 2 to 11, and the
-// cursor hidden again.
-void drawExitHint(TextScreen& screen);
-
 }  // namespace quellmar

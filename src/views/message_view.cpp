@@ -62,10 +62,12 @@ void showMessageView(const ViewContext& view, std::uint16_t recordNumber,
     if (row == 0) continue;
     const std::string& text = lines[line - 1];
     const bool ended = line < lastLine;
-    // The left edge comes with the line's first byte, a line end included.
-    if (ended || !text.empty()) putText(screen, "\xB3", boxLeft, row, frameColour, colour::black);
+    // Both edges come with the line's first byte, a line end included, so an open
+    // last line is boxed as the others are.
+    if (!ended && text.empty()) continue;
+    putText(screen, "\xB3", boxLeft, row, frameColour, colour::black);
     drawLineText(screen, text, row, line == 1 ? colour::lightGreen : colour::green);
-    if (ended) putText(screen, "\xB3", boxRight, row, frameColour, colour::black);
+    putText(screen, "\xB3", boxRight, row, frameColour, colour::black);
   }
   // Below an open last line, not over it.
   if (const int row = rowOfLine(messageBorderLine(stored), messagePage); row != 0) {

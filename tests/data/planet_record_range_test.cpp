@@ -12,7 +12,7 @@ namespace {
 
 TEST(PlanetRecordRange, WordsAreUnsignedAndLongsSigned) {
   const std::vector<std::uint8_t> planetBytes(planet_layout::size, 0xFF);
-  const PlanetRecord p = decodePlanetRecord(planetBytes);
+  const PlanetRecord p = decodeRecord<PlanetRecord>(planetBytes);
   const std::int64_t words[] = {
       p.owner,           p.planetId,    p.mines,       p.factories,
       p.defense,         p.colonistTax, p.nativeTax,   p.colonistHappiness,
@@ -26,7 +26,7 @@ TEST(PlanetRecordRange, WordsAreUnsignedAndLongsSigned) {
   for (std::int64_t value : longs) EXPECT_EQ(value, -1);
 
   const std::vector<std::uint8_t> baseBytes(starbase_layout::size, 0xFF);
-  const StarbaseRecord s = decodeStarbaseRecord(baseBytes);
+  const StarbaseRecord s = decodeRecord<StarbaseRecord>(baseBytes);
   const std::int64_t baseWords[] = {s.planetId, s.owner,    s.defense,     s.damage,  s.engineTech,
                                     s.hullTech, s.beamTech, s.torpedoTech, s.fighters};
   for (std::int64_t word : baseWords) EXPECT_EQ(word, 65535);

@@ -324,13 +324,13 @@ TEST_F(DemoBrowse, SmallTerminalShowsTheNoticeUntilResized) {
   const std::string notice = captureText(session);
   EXPECT_NE(notice.find("70 x 20"), std::string::npos) << notice;
   EXPECT_EQ(notice.find(title), std::string::npos);
-  sendKeys(session, {"Down"});  // keys still work while the notice shows
+  sendKeys(session, {"Down"});  // no key but Esc acts while the notice shows
 
   resizeSession(session, 80, 25);
   ASSERT_TRUE(waitForText(session, title)) << captureText(session);
   waitUntilSettled(session);
   const CapturedScreen screen = captureScreen(session);
-  EXPECT_EQ(highlightedMenuRow(screen), 6);
+  EXPECT_EQ(highlightedMenuRow(screen), 5);
   EXPECT_EQ(rowText(screen, 25).substr(0, 11), " [Esc] Exit");
   EXPECT_EQ(captureText(session).find("70 x 20"), std::string::npos);
 

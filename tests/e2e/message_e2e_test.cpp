@@ -145,9 +145,10 @@ TEST_F(MessageBrowse, ALongMessagePagedThroughThenCombatAndScores) {
   press({"PageDown", pageDown, "└"});
   EXPECT_EQ(state.cursor.messagePage, 20);
   EXPECT_NE(captureText(session).find("│ Line 29 of the long report"), std::string::npos);
-  press({"Right", right, "Message #10"});  // the page is kept on the next message
+  // Beyond 10 the page comes down to the last page of the next, shorter message.
+  press({"Right", right, "Message #10"});
   press({"PageUp", pageUp, "Message #10"});
-  ASSERT_EQ(state.cursor.messagePage, 19);
+  ASSERT_EQ(state.cursor.messagePage, 9);
 
   press({"Down", down, "Battle #1"});
   for (const char* shows : {"Battle #2", "Battle #3", "stale battle", "Battle #5"}) {

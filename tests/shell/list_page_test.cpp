@@ -128,9 +128,11 @@ TEST_F(ListBrowse, LargerTerminalsShowMoreRowsAndColumnsSmallOnesTheNotice) {
 
   frames.clear();
   size = GridSize{60, 20};
-  press({character('L'), esc, esc});
+  // 80 x 25 on a smaller terminal: it shows its notice, and L opens no list unseen.
+  press({character('L'), esc});
   browse();
-  EXPECT_EQ(frames[1].size, GridSize{});  // 80 x 25: the terminal shows its notice
+  ASSERT_EQ(frames.size(), 2u);
+  for (const Shown& frame : frames) EXPECT_EQ(frame.size, GridSize{});
 }
 
 }  // namespace

@@ -81,5 +81,48 @@ TEST(ProgramPages, TheStoragePageStaysUntilTheNextKeyWhichThenActs) {
   EXPECT_TRUE(fixture.keys.keys.empty());
 }
 
+// While the terminal is too small it shows the size notice instead of the page:
+// no key but Esc acts there, so no page opens unseen; Esc closes an open chart or
+// ends the browsing as usual.
+TEST(ProgramPages, OnlyEscActsWhileTheSizeNoticeIsShown) {
+  testing::ViewFixture fixture;
+  fixture.result->shipCount = 3;
+  const ViewContext view = fixture.context();
+  drawSummaryFrame(view);
+  BrowsePages pages;
+  BrowseState state;
+  const auto take = [&](Key key) {
+    if (key.extended) {
+      fixture.keys.pressScan(key.code);
+    } else {
+      fixture.keys.press({key.code});
+    }
+    return takeBrowseKey(view, state, pages, fixture.keyboard);
+  };
+  for (const GridSize small : {GridSize{79, 25}, GridSize{80, 24}}) {
+    state.terminalSize = small;
+    for (const Key key :
+         {Key{false, 'C'}, Key{false, '?'}, Key{false, '/'}, Key{false, 'L'}, Key{false, 'D'},
+          Key{true, scan::right}, Key{true, scan::down}, Key{false, 'q'}}) {
+      EXPECT_TRUE(take(key)) << key.code;
+      EXPECT_EQ(state.openPage, nullptr) << key.code;
+      EXPECT_EQ(state.currentSection, section::ships) << key.code;
+      EXPECT_EQ(currentRecord(state), 1) << key.code;
+    }
+    EXPECT_FALSE(take(Key{false, escapeKey}));
+  }
+  // The chart opened at 80 x 25, then the terminal made smaller: q does nothing,
+  // Esc closes the chart.
+  state.terminalSize = GridSize{};
+  ASSERT_TRUE(take(Key{false, 'C'}));
+  ASSERT_EQ(state.openPage, &pages.chart);
+  state.terminalSize = GridSize{80, 24};
+  drawBrowsePass(view, state, pages, fixture.keyboard.keyWaiting);
+  EXPECT_TRUE(take(Key{false, 'q'}));
+  EXPECT_EQ(state.openPage, &pages.chart);
+  EXPECT_TRUE(take(Key{false, escapeKey}));
+  EXPECT_EQ(state.openPage, nullptr);
+}
+
 }  // namespace
 }  // namespace quellmar

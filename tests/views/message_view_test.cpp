@@ -80,19 +80,16 @@ TEST_F(MessageViewTest, BoxRowsOnEachPage) {
       {"empty text page 0", {}, 0, {{13, topBorder}, {14, bottomBorder}}},
       {"empty text page 1", {}, 1, {{13, bottomBorder}}},
       {"empty text page 2", {}, 2, {}},
-      // The open last line gets its edge and text, no right edge, and the bottom
-      // border on the row below it, where it covers nothing.
+      // The open last line gets both edges and its text, and the bottom border on
+      // the row below it, where it covers nothing.
       {"no final line end",
        {78, 79, 26, 80, 81},
        0,
-       {{13, topBorder},
-        {14, closedLine("AB")},
-        {15, "\xB3 CD" + std::string(40, ' ')},
-        {16, bottomBorder}}},
+       {{13, topBorder}, {14, closedLine("AB")}, {15, closedLine("CD")}, {16, bottomBorder}}},
       {"no final line end, page 2",
        {78, 79, 26, 80, 81},
        2,
-       {{13, "\xB3 CD" + std::string(40, ' ')}, {14, bottomBorder}}},
+       {{13, closedLine("CD")}, {14, bottomBorder}}},
       {"no final line end, page 3", {78, 79, 26, 80, 81}, 3, {{13, bottomBorder}}},
       {"empty line",
        {78, 26, 26, 79, 26},
@@ -219,17 +216,43 @@ TEST_F(MessagePagingTest, AMessageThatFitsByPage10StopsThere) {
   EXPECT_EQ(pressEach(scan::pageDown, 6), (std::vector<int>{11, 12, 13, 14, 15, 15}));
   EXPECT_EQ(screenText(screen, 19, 23, 44), closedLine("Line 25"));
   EXPECT_EQ(screenText(screen, 19, 24, 44), bottomBorder);
-  // Back on the short message the page stays where it is, and PgDn does nothing.
-  EXPECT_EQ(pressEach(scan::left, 1).back(), 15);
-  EXPECT_EQ(pressEach(scan::pageDown, 1).back(), 15);
-  EXPECT_EQ(pressEach(scan::pageUp, 1).back(), 14);
+  // Back on the short message a page beyond 10 comes down to its last, 10, and
+  // PgDn does nothing.
+  pressEach(scan::left, 1);
+  EXPECT_EQ(state.cursor.messagePage, 10);
+  EXPECT_EQ(pressEach(scan::pageDown, 1).back(), 10);
+  EXPECT_EQ(pressEach(scan::pageUp, 1).back(), 9);
+}
+
+// A page beyond 10 belongs to the long message: another message is shown from its
+// own last page instead of an empty box, while pages up to 10 are kept.
+TEST_F(MessagePagingTest, APageBeyond10ComesDownToTheNextMessagesLastPage) {
+  addMessage(numberedLines(30));
+  addMessage(numberedLines(15));
+  addMessage(numberedLines(28));
+  // The keys, then the pass they start; the page the pass showed.
+  const auto pageAfter = [&](std::uint8_t scanCode, int count) {
+    pressEach(scanCode, count);
+    return state.cursor.messagePage;
+  };
+  EXPECT_EQ(pageAfter(scan::pageDown, 20), 20);
+  EXPECT_EQ(pageAfter(scan::right, 1), 10);
+  EXPECT_EQ(screenText(screen, 35, 7, 10), "Message #2");
+  EXPECT_EQ(screenText(screen, 19, 13, 44), closedLine("Line 10"));
+  EXPECT_EQ(screenText(screen, 19, 19, 44), bottomBorder);
+  // Up to 10 the page is kept: on to the third message and back.
+  EXPECT_EQ(pageAfter(scan::right, 1), 10);
+  EXPECT_EQ(pageAfter(scan::pageDown, 2), 12);
+  EXPECT_EQ(pageAfter(scan::left, 1), 10);
+  EXPECT_EQ(pageAfter(scan::right, 1), 10);
+  EXPECT_EQ(screenText(screen, 19, 13, 44), closedLine("Line 10"));
 }
 
 TEST_F(MessagePagingTest, AnOpenLastLinePastPage10ShowsWithItsBorderBelow) {
   addMessage(numberedLines(24) + "Last words");
   const std::vector<int> pages = pressEach(scan::pageDown, 16);
   EXPECT_EQ(pages.back(), 15);
-  EXPECT_EQ(screenText(screen, 19, 23, 44), "\xB3 Last words" + std::string(32, ' '));
+  EXPECT_EQ(screenText(screen, 19, 23, 44), closedLine("Last words"));
   EXPECT_EQ(screenText(screen, 19, 24, 44), bottomBorder);
 }
 
