@@ -75,9 +75,11 @@ void lookAtTarget(std::vector<LookItem>& items, const ResultData& result,
     if (place == nullptr) continue;
     const std::int32_t dx = std::int32_t{place->x} - target.x;
     const std::int32_t dy = std::int32_t{place->y} - target.y;
-    // Whole numbers first: most planets lie far beyond any warp's reach.
-    const std::int64_t reach = std::int64_t{target.warp} * target.warp;
-    if (std::int64_t{dx} * dx + std::int64_t{dy} * dy > reach * reach) continue;
+    // Whole numbers first: most planets lie far beyond any warp's reach. Unsigned,
+    // since the fourth power of a warp of 65535 needs all 64 bits.
+    const std::uint64_t reach = std::uint64_t{target.warp} * target.warp;
+    const auto squared = static_cast<std::uint64_t>(std::int64_t{dx} * dx + std::int64_t{dy} * dy);
+    if (squared > reach * reach) continue;
     const double distance = chartDistance(dx, dy);
     if (!inReach(distance, target.warp)) continue;
     if (!nearest || distance < nearest->distance)

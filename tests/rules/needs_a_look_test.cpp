@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace quellmar {
@@ -124,6 +125,20 @@ TEST(NeedsALook, OwnRecordsThatMeetARuleInSectionOrder) {
   EXPECT_DOUBLE_EQ(items[5].distance, 64.0);
   EXPECT_EQ(items[6].planetId, 10u);
   EXPECT_DOUBLE_EQ(items[6].distance, 12.0);
+}
+
+// A file may claim any warp: at 65535 a target reaches every planet, and its reach
+// squared twice still fits the whole-number test.
+TEST(NeedsALook, TheLargestWarpReachesEveryPlanet) {
+  SmallTurn turn;
+  turn.result->targetRecords[1].warp = 65535;
+  const std::vector<LookItem> items = needsALook(*turn.result, *turn.reference);
+  const auto sighted = std::find_if(items.begin(), items.end(), [](const LookItem& item) {
+    return item.reason == LookReason::targetInReach && item.position == 1;
+  });
+  ASSERT_NE(sighted, items.end());
+  EXPECT_EQ(sighted->planetId, 10u);
+  EXPECT_DOUBLE_EQ(sighted->distance, 82.0);
 }
 
 }  // namespace
