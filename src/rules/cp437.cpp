@@ -37,4 +37,43 @@ std::string utf8FromCp437(std::string_view bytes) {
   return out;
 }
 
+std::string cp437FromUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<std::uint8_t>(text[i]);
+    const std::size_t length = lead < 0x80    ? 1
+                               : lead >= 0xF0 ? 4
+                               : lead >= 0xE0 ? 3
+                               : lead >= 0xC0 ? 2
+                                              : 1;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    bool whole = i + length <= text.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      const auto next = static_cast<std::uint8_t>(text[i + k]);
+      whole = (next & 0xC0) == 0x80;
+      code = (code << 6) | (next & 0x3F);
+    }
+    i += whole ? length : 1;
+    if (!whole || (length == 1 && lead >= 0x80)) {
+      out += '?';
+      continue;
+    }
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+      continue;
+    }
+    // The glyph table's own reverse: the byte whose glyph the character is.
+    char found = '?';
+    for (int byte = 1; byte < 256; ++byte) {
+      if (byte != ' ' && cp437CodePoint(static_cast<std::uint8_t>(byte)) == code) {
+        found = static_cast<char>(byte);
+        break;
+      }
+    }
+    out += found;
+  }
+  return out;
+}
+
 }  // namespace quellmar

@@ -15,4 +15,9 @@ char32_t cp437CodePoint(std::uint8_t byte);
 // Every byte of `bytes` as its glyph, in UTF-8.
 std::string utf8FromCp437(std::string_view bytes);
 
+// Back from UTF-8, for a page that draws a text the comparison or a computed value
+// gives: each character as the byte whose glyph it is, "?" for one the code page
+// lacks and for a broken sequence.
+std::string cp437FromUtf8(std::string_view text);
+
 }  // namespace quellmar

@@ -32,8 +32,4 @@ struct ListTable {
 // code page bytes, as the pages draw them.
 ListTable sectionList(int section, const ResultData& result, const ComputeContext& context);
 
-// The text in code page bytes: each character as the byte whose glyph it is, "?"
-// for one the code page lacks.
-std::string cp437FromUtf8(std::string_view text);
-
 }  // namespace quellmar

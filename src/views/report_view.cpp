@@ -4,7 +4,6 @@
 #include <string>
 
 #include "rules/cp437.hpp"
-#include "rules/list_columns.hpp"
 #include "rules/turn_report.hpp"
 #include "screen/colours.hpp"
 #include "screen/grid_text.hpp"

@@ -5,8 +5,6 @@
 #include <set>
 #include <string>
 
-#include "rules/list_columns.hpp"
-
 namespace quellmar {
 namespace {
 
@@ -63,8 +61,9 @@ TEST(Cp437, EveryGlyphComesBackToItsByte) {
   }
   EXPECT_EQ(cp437FromUtf8("a\xE2\x82\xAC"
                           "b"),
-            "a?b");                       // the euro sign
-  EXPECT_EQ(cp437FromUtf8("\xC3"), "?");  // cut short
+            "a?b");                                    // the euro sign
+  EXPECT_EQ(cp437FromUtf8("\xC3"), "?");               // cut short
+  EXPECT_EQ(cp437FromUtf8("\xC3\xA9lan"), "\x82lan");  // é
 }
 
 }  // namespace

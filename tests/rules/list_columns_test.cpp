@@ -110,12 +110,5 @@ TEST(ListColumns, ValuesComeFromTheFieldListsComputedValuesAndCheckedLookups) {
   EXPECT_EQ(cellText(targets, 0, "Nearest"), "5");
 }
 
-TEST(ListColumns, TextsGoBackToTheCodePage) {
-  EXPECT_EQ(cp437FromUtf8("\xC3\xA9lan"), "\x82lan");  // é
-  EXPECT_EQ(cp437FromUtf8("\xE2\x98\xBA"), "\x01");    // the smiley of byte 1
-  EXPECT_EQ(cp437FromUtf8("\xE2\x82\xAC!"), "?!");     // the euro sign: not in the page
-  EXPECT_EQ(cp437FromUtf8("\xC3"), "?");               // half a character
-}
-
 }  // namespace
 }  // namespace quellmar
