@@ -6,6 +6,7 @@
 #include "shell/find_keys.hpp"
 #include "shell/frame_keys.hpp"
 #include "shell/list_page.hpp"
+#include "shell/report_page.hpp"
 
 namespace quellmar {
 namespace {
@@ -75,6 +76,8 @@ std::vector<HelpLine> helpLines() {
   for (const KeyHelp& key : chartKeyHelp()) lines.push_back(key.line);
   lines.push_back({"List", ""});
   for (const KeyHelp& key : listKeyHelp()) lines.push_back(key.line);
+  lines.push_back({"Report page", ""});
+  for (const KeyHelp& key : reportKeyHelp()) lines.push_back(key.line);
   return lines;
 }
 
@@ -85,6 +88,8 @@ std::string readmeKeys() {
   writeReadmeTable(out, "On the star chart", chartKeyHelp());
   out << '\n';
   writeReadmeTable(out, "In a list", listKeyHelp());
+  out << '\n';
+  writeReadmeTable(out, "On the report page", reportKeyHelp());
   return out.str();
 }
 
@@ -101,7 +106,10 @@ std::string manualKeys() {
          ".SS Keys in a list\n";
   writeManualEntries(out, listKeyHelp());
   out << ".PP\nOn the filter prompt the keys are those of the find prompt.\n"
-         "Any other key does nothing in a list.\n";
+         "Any other key does nothing in a list.\n"
+         ".SS Keys on the report page\n";
+  writeManualEntries(out, reportKeyHelp());
+  out << ".PP\nAny other key does nothing on the report page.\n";
   return out.str();
 }
 

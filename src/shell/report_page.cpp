@@ -1,6 +1,7 @@
 #include "shell/report_page.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "rules/turn_report.hpp"
 #include "screen/keyboard.hpp"
@@ -44,27 +45,6 @@ void drawReport(const PageDrawing& drawing) {
 
 constexpr std::size_t pageStep = 20;
 
-std::size_t movedCursor(const ReportPageState& report, Key key) {
-  const std::size_t last = report.lines.empty() ? 0 : report.lines.size() - 1;
-  const std::size_t at = report.cursor;
-  switch (key.code) {
-    case scan::up:
-      return at > 0 ? at - 1 : 0;
-    case scan::down:
-      return std::min(at + 1, last);
-    case scan::pageUp:
-      return at > pageStep ? at - pageStep : 0;
-    case scan::pageDown:
-      return std::min(at + pageStep, last);
-    case scan::home:
-      return 0;
-    case scan::end:
-      return last;
-    default:
-      return at;
-  }
-}
-
 int sectionOf(ReportSection section) {
   switch (section) {
     case ReportSection::ships:
@@ -83,8 +63,47 @@ int sectionOf(ReportSection section) {
   return 0;
 }
 
+// What the report's keys act on: the frame's place (Enter changes it) and the page.
+struct ReportKeyTarget {
+  BrowseState& state;
+  ReportPageState& report;
+};
+
+KeyAnswer moveCursorTo(ReportKeyTarget& target, std::size_t line) {
+  ReportPageState& report = target.report;
+  report.cursor = std::min(line, report.lines.empty() ? 0 : report.lines.size() - 1);
+  CellGrid size;  // as the page is drawn: at least 80 x 25
+  size.size = {std::max(target.state.terminalSize.width, screenColumns),
+               std::max(target.state.terminalSize.height, screenRows)};
+  report.top =
+      topInSight(report.top, report.cursor, static_cast<std::size_t>(reportRowsShown(size)));
+  return KeyAnswer::handled;
+}
+KeyAnswer lineUp(ReportKeyTarget& target) {
+  const std::size_t at = target.report.cursor;
+  return moveCursorTo(target, at > 0 ? at - 1 : 0);
+}
+KeyAnswer lineDown(ReportKeyTarget& target) {
+  return moveCursorTo(target, target.report.cursor + 1);
+}
+KeyAnswer stepUp(ReportKeyTarget& target) {
+  const std::size_t at = target.report.cursor;
+  return moveCursorTo(target, at > pageStep ? at - pageStep : 0);
+}
+KeyAnswer stepDown(ReportKeyTarget& target) {
+  return moveCursorTo(target, target.report.cursor + pageStep);
+}
+KeyAnswer firstLine(ReportKeyTarget& target) {
+  return moveCursorTo(target, 0);
+}
+KeyAnswer lastLine(ReportKeyTarget& target) {
+  return moveCursorTo(target, target.report.lines.size());
+}
+
 // A line naming a record of this turn shows it; a gone record has none.
-KeyAnswer showRecord(const ReportPageState& report, BrowseState& state) {
+KeyAnswer showRecord(ReportKeyTarget& target) {
+  const ReportPageState& report = target.report;
+  BrowseState& state = target.state;
   if (report.cursor >= report.lines.size()) return KeyAnswer::handled;
   const ReportLine& line = report.lines[report.cursor];
   const int sectionNumber = sectionOf(line.section);
@@ -94,34 +113,71 @@ KeyAnswer showRecord(const ReportPageState& report, BrowseState& state) {
       sectionNumber == section::scores ? 1 : static_cast<std::uint16_t>(*line.position + 1);
   return KeyAnswer::close;
 }
+KeyAnswer closeReport(ReportKeyTarget&) {
+  return KeyAnswer::close;
+}
+
+struct ReportBinding {
+  Key key;
+  KeyAnswer (*act)(ReportKeyTarget&) = nullptr;
+};
+
+struct ReportKeyLine {
+  KeyHelp help;
+  std::array<ReportBinding, 4> bindings{};
+};
+
+constexpr ReportKeyLine reportKeys[] = {
+    {{{"\x18 \x19", "the cursor line up, down"},
+      "Up, Down",
+      "the cursor line up or down",
+      "Move the cursor line up or down."},
+     {{{{true, scan::up}, lineUp}, {{true, scan::down}, lineDown}}}},
+    {{{"PgUp PgDn", "20 lines up, down"},
+      "PgUp, PgDn",
+      "the cursor line 20 lines up or down",
+      "Move the cursor line 20 lines up or down."},
+     {{{{true, scan::pageUp}, stepUp}, {{true, scan::pageDown}, stepDown}}}},
+    {{{"Home End", "the first, the last line"},
+      "Home, End",
+      "the cursor to the first or the last line",
+      "Move the cursor to the first or the last line."},
+     {{{{true, scan::home}, firstLine}, {{true, scan::end}, lastLine}}}},
+    {{{"Enter", "show the line's record"},
+      "Enter",
+      "on a line naming a record of this turn: closes the page and shows it in the frame (a "
+      "gone record: nothing)",
+      R"(On a line naming a record of this turn: close the page and show the record in
+the frame; on a gone record nothing happens.)"},
+     {{{{false, enterKey}, showRecord}, {{false, lineFeedKey}, showRecord}}}},
+    {{{"Esc D q", "close, back to the frame"},
+      "Esc, D, d, q",
+      "closes the page; the frame is back as it was",
+      "Close the page; the frame comes back as it was."},
+     {{{{false, escapeKey}, closeReport},
+       {{false, 'D'}, closeReport},
+       {{false, 'd'}, closeReport},
+       {{false, 'q'}, closeReport}}}},
+};
 
 // Every other key does nothing here.
 KeyAnswer answerReport(const ViewContext&, BrowseState& state, BrowsePages& pages, Key key) {
-  ReportPageState& report = pages.reportState;
-  if (key.extended) {
-    report.cursor = movedCursor(report, key);
-    CellGrid size;  // as the page is drawn: at least 80 x 25
-    size.size = {std::max(state.terminalSize.width, screenColumns),
-                 std::max(state.terminalSize.height, screenRows)};
-    report.top =
-        topInSight(report.top, report.cursor, static_cast<std::size_t>(reportRowsShown(size)));
-    return KeyAnswer::handled;
+  ReportKeyTarget target{state, pages.reportState};
+  for (const ReportKeyLine& line : reportKeys) {
+    for (const ReportBinding& binding : line.bindings) {
+      if (binding.act != nullptr && binding.key == key) return binding.act(target);
+    }
   }
-  switch (key.code) {
-    case escapeKey:
-    case 'D':
-    case 'd':
-    case 'q':
-      return KeyAnswer::close;
-    case enterKey:
-    case lineFeedKey:
-      return showRecord(report, state);
-    default:
-      return KeyAnswer::handled;
-  }
+  return KeyAnswer::handled;
 }
 
 }  // namespace
+
+std::vector<KeyHelp> reportKeyHelp() {
+  std::vector<KeyHelp> help;
+  for (const ReportKeyLine& line : reportKeys) help.push_back(line.help);
+  return help;
+}
 
 Page reportPage() {
   return Page{

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/change_report.hpp"
+#include "shell/key_help.hpp"
 #include "shell/page.hpp"
 
 namespace quellmar {
@@ -20,5 +21,8 @@ struct ReportPageState {
 };
 
 Page reportPage();
+
+// The help texts of the report page's own keys, a line each.
+std::vector<KeyHelp> reportKeyHelp();
 
 }  // namespace quellmar
