@@ -6,6 +6,7 @@
 
 #include "screen/colours.hpp"
 #include "shell/frame_keys.hpp"
+#include "views/status_row.hpp"
 #include "views/view_text.hpp"
 #include "views/views.hpp"
 
@@ -90,7 +91,7 @@ void drawBrowsePass(const ViewContext& view, BrowseState& state, const BrowsePag
   clearRecordName(screen);
   clearPointValues(screen);
   // A page may have taken the whole row: give it back to the frame.
-  putText(screen, " [Esc] Exit" + std::string(33, ' '), 1, 25, colour::white, colour::green);
+  resetStatusRow(screen);
   hideCursor(screen);
   clearWindow(screen);
   const PageDrawing drawing{view, state, pages, keyWaiting};

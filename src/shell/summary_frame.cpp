@@ -8,6 +8,7 @@
 #include "rules/text.hpp"
 #include "screen/colours.hpp"
 #include "shell/browse_state.hpp"
+#include "views/status_row.hpp"
 
 namespace quellmar {
 namespace {
@@ -79,7 +80,7 @@ void putKeyHelp(TextScreen& screen) {
                            "] [" + arrowRight + "] [End]";
   putText(screen, row7, 23, 7, colour::white, colour::black);
   putText(screen, std::string{'[', arrowDown, ']'}, 43, 8, colour::white, colour::black);
-  putText(screen, "[Esc] Exit", 2, 25, colour::white, colour::green);
+  putStatusText(screen, "[Esc] Exit", 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "data/reference_lookup.hpp"
 #include "rules/text.hpp"
+#include "views/status_row.hpp"
 
 namespace quellmar {
 
@@ -49,20 +50,20 @@ void clearRecordName(TextScreen& screen) {
 void writePointValues(TextScreen& screen, std::int64_t score, std::int64_t used, bool scoreMarked,
                       bool usedMarked) {
   const auto put = [&](std::string_view label, std::int64_t value, int column, bool marked) {
-    putText(screen, label, column, 25, colour::white, colour::green);
-    putText(screen, numberText(value), column + static_cast<int>(label.size()), 25,
-            marked ? colour::yellow : colour::white, marked ? colour::black : colour::green);
+    putStatusText(screen, label, column);
+    putStatusText(screen, numberText(value), column + static_cast<int>(label.size()),
+                  marked ? colour::yellow : colour::white, marked ? colour::black : colour::green);
   };
   put("ptScore: ", score, 45, scoreMarked);
   put("used: ", used, 65, usedMarked);
 }
 
 void writeNewRecordMark(TextScreen& screen, const RecordChanges& changes) {
-  if (changes.isNew) putText(screen, "new", 38, 25, colour::yellow, colour::black);
+  if (changes.isNew) putStatusText(screen, "new", 38, colour::yellow, colour::black);
 }
 
 void clearPointValues(TextScreen& screen) {
-  putText(screen, std::string(36, ' '), 45, 25, colour::white, colour::green);
+  putStatusText(screen, std::string(36, ' '), 45);
 }
 
 BoundedText rightAligned(const BoundedText& text, std::size_t width) {
