@@ -21,6 +21,20 @@
 namespace quellmar {
 namespace {
 
+// Far below what reading the 100 GB files would take; AddressSanitizer's shadow
+// memory and quarantine add tens of megabytes of their own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long peakLimitKilobytes = 200 * 1000;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long peakLimitKilobytes = 200 * 1000;
+#else
+constexpr long peakLimitKilobytes = 100 * 1000;
+#endif
+#else
+constexpr long peakLimitKilobytes = 100 * 1000;
+#endif
+
 struct MeasuredRun {
   std::string err;
   int exitCode = -1;
@@ -110,7 +124,7 @@ TEST(SpecialFiles, InputsGivingNothingEndAtOnceInLittleMemory) {
     EXPECT_EQ(run.exitCode, 100) << c.name;
     EXPECT_EQ(run.err, c.expected) << c.name;
     EXPECT_LT(run.seconds, 1.0) << c.name;
-    EXPECT_LT(run.peakKilobytes, 100 * 1000) << c.name;
+    EXPECT_LT(run.peakKilobytes, peakLimitKilobytes) << c.name;
   }
 }
 
@@ -127,12 +141,12 @@ TEST(SpecialFiles, TurnFileReadOnlyAsFarAsItsTableReachesAndTheLimit) {
   MeasuredRun run = runMeasured(dir, {"beyond.rst", "ignore"});
   EXPECT_EQ(run.exitCode, 100);
   EXPECT_EQ(run.err, "Error: beyond.rst: needs more than the limit of 64 MiB\n");
-  EXPECT_LT(run.peakKilobytes, 100 * 1000);
+  EXPECT_LT(run.peakKilobytes, peakLimitKilobytes);
 
   run = runMeasured(dir, {"padded.rst", "ignore"});
   EXPECT_EQ(run.err, "Error: browsing needs a terminal on standard input and output\n");
   EXPECT_LT(run.seconds, 1.0);
-  EXPECT_LT(run.peakKilobytes, 100 * 1000);
+  EXPECT_LT(run.peakKilobytes, peakLimitKilobytes);
 }
 
 // Inputs that do give data load as a plain file would (then the missing terminal is
