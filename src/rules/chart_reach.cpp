@@ -25,6 +25,10 @@ bool withinReach(ChartPoint from, ChartPoint to, std::int64_t radius) {
   return radius >= 0 && dx * dx + dy * dy <= radius * radius;
 }
 
+bool reachesNextTurn(ChartPoint from, std::uint16_t warp, ChartPoint to) {
+  return warpReaches(warp) && withinReach(from, to, lightYearsPerTurn(warp));
+}
+
 void appendRingCells(const ChartView& view, ChartPoint centre, std::int64_t radius,
                      std::vector<ChartCell>& cells) {
   if (radius <= 0) return;
@@ -71,9 +75,8 @@ std::vector<const ChartObject*> ownPlanetsInReach(const ChartObjects& objects, C
                                                   std::uint16_t warp) {
   std::vector<const ChartObject*> planets;
   if (!warpReaches(warp)) return planets;
-  const std::int64_t radius = lightYearsPerTurn(warp);
   for (const ChartObject& object : objects.items) {
-    if (ownPlanet(object) && withinReach(from, object.point, radius)) planets.push_back(&object);
+    if (ownPlanet(object) && reachesNextTurn(from, warp, object.point)) planets.push_back(&object);
   }
   return planets;
 }
@@ -88,9 +91,8 @@ std::vector<ChartThreat> chartThreats(const ChartObjects& objects, const ResultD
     const TargetRecord& target = result.targetRecords[r - 1];
     if (!warpReaches(target.warp)) continue;
     const ChartPoint from{target.x, target.y};
-    const std::int64_t radius = lightYearsPerTurn(target.warp);
     for (const ChartObject* planet : planets) {
-      if (withinReach(from, planet->point, radius)) {
+      if (reachesNextTurn(from, target.warp, planet->point)) {
         threats.push_back({r, planet->number, from, planet->point});
       }
     }

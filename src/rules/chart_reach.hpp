@@ -27,6 +27,11 @@ inline std::int64_t lightYearsPerTurn(std::uint16_t warp) {
 // At most `radius` light years apart, exactly.
 bool withinReach(ChartPoint from, ChartPoint to, std::int64_t radius);
 
+// Whether a ship at `from` moving at `warp` can be at `to` next turn: at most warp
+// squared light years away, at a warp that reaches. The one rule of reach for the
+// chart, the report and the lists.
+bool reachesNextTurn(ChartPoint from, std::uint16_t warp, ChartPoint to);
+
 // Every map cell that the circle of `radius` light years around `centre` passes
 // through, each once, row by row and left to right; appended to `cells`. Its cost
 // follows the map's rows and the cells drawn, whatever the radius.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/reference_lookup.hpp"
+#include "rules/chart_reach.hpp"
 #include "rules/location_text.hpp"
 #include "rules/planet_formulas.hpp"
 
@@ -19,7 +20,7 @@ bool anyStructureOverMaximum(const PlanetRecord& planet) {
 }
 
 bool unhappy(std::int16_t happiness) {
-  return happiness < 70;
+  return happiness < growthHappiness;
 }
 
 bool shrinks(char trend) {
@@ -32,10 +33,6 @@ bool damaged(std::uint16_t damage) {
 
 bool idle(const ShipRecord& ship) {
   return ship.warp == 0 && ship.destinationDx == 0 && ship.destinationDy == 0;
-}
-
-bool inReach(double distance, std::uint16_t warp) {
-  return distance <= static_cast<double>(std::uint32_t{warp} * warp);
 }
 
 namespace {
@@ -73,15 +70,9 @@ void lookAtTarget(std::vector<LookItem>& items, const ResultData& result,
     if (planet.owner != player) continue;
     const StarChartEntry* place = findStarChartEntry(reference, planet.planetId);
     if (place == nullptr) continue;
-    const std::int32_t dx = std::int32_t{place->x} - target.x;
-    const std::int32_t dy = std::int32_t{place->y} - target.y;
-    // Whole numbers first: most planets lie far beyond any warp's reach. Unsigned,
-    // since the fourth power of a warp of 65535 needs all 64 bits.
-    const std::uint64_t reach = std::uint64_t{target.warp} * target.warp;
-    const auto squared = static_cast<std::uint64_t>(std::int64_t{dx} * dx + std::int64_t{dy} * dy);
-    if (squared > reach * reach) continue;
-    const double distance = chartDistance(dx, dy);
-    if (!inReach(distance, target.warp)) continue;
+    if (!reachesNextTurn({target.x, target.y}, target.warp, {place->x, place->y})) continue;
+    const double distance =
+        chartDistance(std::int32_t{place->x} - target.x, std::int32_t{place->y} - target.y);
     if (!nearest || distance < nearest->distance)
       nearest = LookItem{LookReason::targetInReach, position, planet.planetId, distance};
   }

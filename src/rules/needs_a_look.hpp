@@ -15,7 +15,7 @@ namespace quellmar {
 // A structure above the maximum its colonists support (drawn light red).
 bool overMaximum(std::uint16_t count, std::uint16_t maximum);
 bool anyStructureOverMaximum(const PlanetRecord& planet);
-// At the unhappy end of the happiness names: "unhappy" and below (under 70).
+// At the unhappy end of the happiness names: "unhappy" and below.
 bool unhappy(std::int16_t happiness);
 // The trend of colonists or natives says they shrink.
 bool shrinks(char trend);
@@ -23,9 +23,6 @@ bool shrinks(char trend);
 bool damaged(std::uint16_t damage);
 // At warp 0 with its destination where it is: the ship has no orders to move.
 bool idle(const ShipRecord& ship);
-// Whether a ship at warp `warp` reaches a point `distance` light years away next
-// turn: at most warp squared.
-bool inReach(double distance, std::uint16_t warp);
 
 enum class LookReason : std::uint8_t {
   structureOverMaximum,

@@ -37,12 +37,12 @@ std::uint16_t maxDefense(std::int32_t clans) {
 }
 
 char colonistTrend(std::int16_t temperature, std::int16_t tax, std::int16_t happiness) {
-  if (temperature < 15 || temperature > 84 || happiness < 70) return '=';
+  if (temperature < 15 || temperature > 84 || happiness < growthHappiness) return '=';
   return trendSign(5.0, temperature, tax);
 }
 
 char nativeTrend(std::int16_t temperature, std::int16_t tax, std::int16_t happiness) {
-  if (happiness < 70) return '=';
+  if (happiness < growthHappiness) return '=';
   return trendSign(4.0, temperature, tax);
 }
 
@@ -77,7 +77,7 @@ BoundedText climateName(std::uint16_t temperature) {
 
 BoundedText happinessName(std::int16_t happiness) {
   if (happiness >= 90) return "happy     ";
-  if (happiness >= 70) return "calm      ";
+  if (happiness >= growthHappiness) return "calm      ";
   if (happiness >= 50) return "unhappy   ";
   if (happiness >= 40) return "very angry";
   if (happiness >= 20) return "rioting   ";

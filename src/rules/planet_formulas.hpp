@@ -18,6 +18,10 @@ std::uint16_t maxMines(std::int32_t clans);
 std::uint16_t maxFactories(std::int32_t clans);
 std::uint16_t maxDefense(std::int32_t clans);
 
+// Below this happiness nothing grows, and the happiness names turn from "calm" to
+// "unhappy".
+inline constexpr std::int16_t growthHappiness = 70;
+
 // '+', '-' or '=': the sign of the growth of colonists or natives. A tax taken
 // as negative (stored above 32767) counts as 0, so it cannot flip the sign.
 char colonistTrend(std::int16_t temperature, std::int16_t tax, std::int16_t happiness);

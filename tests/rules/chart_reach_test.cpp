@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "rules/chart_status.hpp"
@@ -73,6 +74,14 @@ TEST(ChartReach, OnlyWarpOneToNineReaches) {
   const std::pair<std::uint16_t, bool> cases[] = {
       {0, false}, {1, true}, {9, true}, {10, false}, {65535, false}};
   for (const auto& [warp, reaches] : cases) EXPECT_EQ(warpReaches(warp), reaches) << warp;
+  // Next turn: within warp squared, exactly, and never at a warp that does not reach.
+  const std::tuple<ChartPoint, std::uint16_t, bool> next[] = {
+      {{81, 0}, 9, true},  {{81, 1}, 9, false},    {{0, 0}, 0, false},
+      {{3, 4}, 10, false}, {{1, 1}, 65535, false}, {{-1, 0}, 1, true},
+  };
+  for (const auto& [to, warp, reaches] : next) {
+    EXPECT_EQ(reachesNextTurn({0, 0}, warp, to), reaches) << to.x << "," << to.y << " " << warp;
+  }
 }
 
 // Own planets 6 (at 1581,1200) and 7 (a base, at 1500,1281); planet 5 is foreign.

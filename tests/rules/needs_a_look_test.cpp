@@ -21,10 +21,6 @@ TEST(NeedsALook, EachRuleMetAndJustMissed) {
   EXPECT_FALSE(shrinks('+'));
   EXPECT_TRUE(damaged(1));
   EXPECT_FALSE(damaged(0));
-  EXPECT_TRUE(inReach(81.0, 9));
-  EXPECT_FALSE(inReach(81.01, 9));
-  EXPECT_FALSE(inReach(0.5, 0));
-  EXPECT_TRUE(inReach(0.0, 0));
 
   ShipRecord ship;
   EXPECT_TRUE(idle(ship));
@@ -127,18 +123,15 @@ TEST(NeedsALook, OwnRecordsThatMeetARuleInSectionOrder) {
   EXPECT_DOUBLE_EQ(items[6].distance, 12.0);
 }
 
-// A file may claim any warp: at 65535 a target reaches every planet, and its reach
-// squared twice still fits the whole-number test.
-TEST(NeedsALook, TheLargestWarpReachesEveryPlanet) {
+// A file may claim any warp: one above 9 is no speed an engine has, and reaches
+// nothing, as on the chart.
+TEST(NeedsALook, AWarpAboveNineReachesNoPlanet) {
   SmallTurn turn;
   turn.result->targetRecords[1].warp = 65535;
   const std::vector<LookItem> items = needsALook(*turn.result, *turn.reference);
-  const auto sighted = std::find_if(items.begin(), items.end(), [](const LookItem& item) {
+  EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const LookItem& item) {
     return item.reason == LookReason::targetInReach && item.position == 1;
-  });
-  ASSERT_NE(sighted, items.end());
-  EXPECT_EQ(sighted->planetId, 10u);
-  EXPECT_DOUBLE_EQ(sighted->distance, 82.0);
+  }));
 }
 
 }  // namespace
