@@ -13,10 +13,12 @@
 
 namespace quellmar {
 
-inline constexpr std::size_t shipCapacity = 500;
-inline constexpr std::size_t targetCapacity = 500;
-inline constexpr std::size_t planetCapacity = 500;
-inline constexpr std::size_t starbaseCapacity = 500;
+// Ships, targets, planets and starbases: as many of each.
+inline constexpr std::size_t recordCapacity = 500;
+inline constexpr std::size_t shipCapacity = recordCapacity;
+inline constexpr std::size_t targetCapacity = recordCapacity;
+inline constexpr std::size_t planetCapacity = recordCapacity;
+inline constexpr std::size_t starbaseCapacity = recordCapacity;
 inline constexpr std::size_t messageCapacity = 100;
 inline constexpr std::size_t combatCapacity = 100;
 

@@ -10,10 +10,10 @@
 
 #include "data/reference_lookup.hpp"
 #include "rules/chart_travel.hpp"
-#include "rules/compared_fields.hpp"
 #include "rules/cp437.hpp"
 #include "rules/message_text.hpp"
 #include "rules/planet_formulas.hpp"
+#include "rules/record_comparison.hpp"
 #include "rules/text.hpp"
 
 namespace quellmar {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "rules/compared_fields.hpp"
-#include "rules/record_pairs.hpp"
+#include "rules/record_comparison.hpp"
 
 namespace quellmar {
 
@@ -18,10 +17,10 @@ void matchSection(OldPositions& positions, std::span<const Record> before,
       [&](std::uint32_t i, std::uint32_t j) { positions[j] = static_cast<std::int16_t>(i); });
 }
 
-template <typename Record>
+template <typename Record, std::size_t capacity>
 RecordChanges sectionChanges(const TurnChanges& changes, const OldPositions& positions,
-                             const std::array<Record, 500>& beforeTable,
-                             const std::array<Record, 500>& afterTable, std::size_t position,
+                             const std::array<Record, capacity>& beforeTable,
+                             const std::array<Record, capacity>& afterTable, std::size_t position,
                              const FieldLists<Record>& fields, const ComputeContext& context) {
   if (changes.oldTurn == nullptr || position >= positions.size()) return {};
   const std::int16_t old = positions[position];

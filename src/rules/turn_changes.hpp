@@ -21,7 +21,7 @@ namespace quellmar {
 inline constexpr std::int16_t noOldRecord = -1;
 
 // The position (from 0) of each new record's old self, or noOldRecord.
-using OldPositions = std::array<std::int16_t, 500>;
+using OldPositions = std::array<std::int16_t, recordCapacity>;
 
 struct TurnChanges {
   const ResultData* oldTurn = nullptr;  // null: no older turn is given

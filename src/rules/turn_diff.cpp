@@ -1,5 +1,4 @@
-// Records are matched as record_pairs.hpp says; each pair is compared field by
-// field through the field lists.
+// Records are matched and each pair compared as record_comparison.hpp says.
 #include "rules/turn_diff.hpp"
 
 #include <algorithm>
@@ -10,11 +9,10 @@
 
 #include "data/load_error.hpp"
 #include "data/reference_lookup.hpp"
-#include "rules/compared_fields.hpp"
 #include "rules/location_text.hpp"
 #include "rules/message_text.hpp"
+#include "rules/record_comparison.hpp"
 #include "rules/record_names.hpp"
-#include "rules/record_pairs.hpp"
 
 namespace quellmar {
 

@@ -6,22 +6,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
 #include "data/startup_settings.hpp"
-#include "rules/field_value.hpp"
+#include "rules/record_comparison.hpp"
 
 namespace quellmar {
-
-struct FieldChange {
-  std::string_view field;  // the export's key for the field
-  FieldValue oldValue;
-  FieldValue newValue;
-  bool computed = false;  // a value computed from the record's fields, not stored
-};
 
 // What names a record in the report, as the export writes it.
 struct RecordIdentity {

@@ -10,7 +10,7 @@
 #include "diff_testing.hpp"
 #include "export/export_fields.hpp"
 #include "export/export_turn.hpp"
-#include "rules/compared_fields.hpp"
+#include "rules/record_comparison.hpp"
 #include "turn_builder/result_file.hpp"
 
 namespace quellmar::testing {

@@ -22,8 +22,9 @@ struct Pair {
 // Every record of a section: new exactly when the comparison lists it as new (by
 // key, in file order), and its changes exactly the comparison's for its key.
 template <typename Record, typename Ask>
-void expectSectionAgrees(const SectionDiff& section, const std::array<Record, 500>& table,
-                         std::size_t count, std::uint32_t (*key)(const Record&), Ask ask) {
+void expectSectionAgrees(const SectionDiff& section,
+                         const std::array<Record, recordCapacity>& table, std::size_t count,
+                         std::uint32_t (*key)(const Record&), Ask ask) {
   std::vector<std::uint32_t> added;
   for (const RecordIdentity& record : section.added) added.push_back(record.key);
   std::size_t changedSeen = 0;

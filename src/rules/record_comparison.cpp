@@ -1,4 +1,4 @@
-#include "rules/compared_fields.hpp"
+#include "rules/record_comparison.hpp"
 
 #include <array>
 #include <tuple>

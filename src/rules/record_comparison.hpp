@@ -1,19 +1,36 @@
-// Which record of the old turn each record of the new turn is. Records are matched
-// by their key (ship or target ID, planet number); several records with one key
-// pair up in file order. A ship ID given to a ship of another hull is a new ship,
-// and the old one is gone. The comparison of two turns and the pages' marks both
-// match records here, so they always agree.
+// How two turns are compared, record by record: which record of the old turn each
+// record of the new turn is, and which of a pair's values differ. The comparison of
+// whole turns (turn_diff) and the pages' record-by-record answers (turn_changes)
+// both compare here, so they always agree.
+//
+// Records are matched by their key (ship or target ID, planet number); several
+// records with one key pair up in file order. A ship ID given to a ship of another
+// hull is a new ship, and the old one is gone. A pair's values are the raw fields
+// of the record's field list, then the values computed beside them, both under the
+// export's names.
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <numeric>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "data/result_data.hpp"
+#include "rules/computed_values.hpp"
+#include "rules/field_value.hpp"
 
 namespace quellmar {
+
+struct FieldChange {
+  std::string_view field;  // the export's key for the field
+  FieldValue oldValue;
+  FieldValue newValue;
+  bool computed = false;  // a value computed from the record's fields, not stored
+};
 
 template <typename Record>
 struct MatchRules {
@@ -21,8 +38,8 @@ struct MatchRules {
   bool (*sameThing)(const Record&, const Record&);  // false: the key was given anew
 };
 
-template <typename Record>
-std::span<const Record> records(const std::array<Record, 500>& table, std::size_t count) {
+template <typename Record, std::size_t capacity>
+std::span<const Record> records(const std::array<Record, capacity>& table, std::size_t count) {
   return std::span<const Record>(table.data(), std::min(count, table.size()));
 }
 
@@ -86,6 +103,43 @@ constexpr MatchRules<Record> hullMatch() {
 template <typename Record>
 constexpr MatchRules<Record> planetMatch() {
   return {[](const Record& planet) -> std::uint32_t { return planet.planetId; }, anyRecord<Record>};
+}
+
+// The values a pair is compared by.
+template <typename Record>
+struct FieldLists {
+  // Whether every raw field is equal, tried first: most records do not change.
+  bool (*sameRaw)(const Record&, const Record&);
+  std::span<const ComputedField<Record>> raw;
+  // Computed from the record and the reference files alone, so compared only
+  // when a raw field differs.
+  std::span<const ComputedField<Record>> derived;
+};
+
+FieldLists<ShipRecord> shipFields();
+FieldLists<PlanetRecord> planetFields();
+FieldLists<StarbaseRecord> starbaseFields();
+FieldLists<TargetRecord> targetFields();
+FieldLists<ScoreEntry> scoreFields();
+
+// Every field whose value differs, raw fields first, in list order.
+template <typename Record>
+std::vector<FieldChange> changedFields(const FieldLists<Record>& fields, const Record& before,
+                                       const Record& after, const ComputeContext& context) {
+  std::vector<FieldChange> changes;
+  if (fields.sameRaw(before, after)) return changes;
+  const auto compare = [&](const ComputedField<Record>& field, bool computed) {
+    if (field.sameInputs != nullptr && field.sameInputs(before, after)) return;
+    FieldValue oldValue = field.value(before, context);
+    FieldValue newValue = field.value(after, context);
+    if (oldValue == newValue) return;
+    if (changes.empty()) changes.reserve(8);
+    changes.push_back({field.name, std::move(oldValue), std::move(newValue), computed});
+  };
+  for (const auto& field : fields.raw) compare(field, false);
+  if (changes.empty()) return changes;
+  for (const auto& field : fields.derived) compare(field, true);
+  return changes;
 }
 
 }  // namespace quellmar
