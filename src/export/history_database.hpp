@@ -7,12 +7,9 @@
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
 #include "data/startup_settings.hpp"
+#include "history/history_schema.hpp"
 
 namespace quellmar {
-
-// The database layout this program writes, kept in PRAGMA user_version. A database
-// of a later layout is refused, never changed.
-inline constexpr int historySchemaVersion = 1;
 
 // Adds the turn to the database at `path`, made when missing; the same player's
 // same turn already there is replaced. All of it in one transaction: on any error

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "export/export_sections.hpp"
+#include "history/history_schema.hpp"
 
 namespace quellmar {
 
@@ -59,8 +60,8 @@ void writeSelfNumbered(RowSink& sink, const ExportContext& turn,
   write(sink, turn, records[number - 1], number);
 }
 
+// In the order of historyTableNames after the turns table.
 struct Section {
-  std::string_view table;
   std::size_t keyColumns;
   std::size_t (*count)(const ResultData&);
   void (*write)(RowSink&, const ExportContext&, std::size_t number);
@@ -71,32 +72,32 @@ std::size_t upTo(std::uint16_t count) {
   return count < N ? count : N;
 }
 
-const std::array<Section, 7> sections = {{
-    {"ships", 3, [](const ResultData& r) { return upTo<shipCapacity>(r.shipCount); },
+const std::array<Section, historyTableNames.size() - 1> sections = {{
+    {3, [](const ResultData& r) { return upTo<shipCapacity>(r.shipCount); },
      [](RowSink& s, const ExportContext& t, std::size_t n) {
        writeNumbered(s, t, t.result.shipRecords, n, writeShip<RowSink>);
      }},
-    {"planets", 3, [](const ResultData& r) { return upTo<planetCapacity>(r.planetCount); },
+    {3, [](const ResultData& r) { return upTo<planetCapacity>(r.planetCount); },
      [](RowSink& s, const ExportContext& t, std::size_t n) {
        writeNumbered(s, t, t.result.planetRecords, n, writePlanet<RowSink>);
      }},
-    {"starbases", 3, [](const ResultData& r) { return upTo<starbaseCapacity>(r.starbaseCount); },
+    {3, [](const ResultData& r) { return upTo<starbaseCapacity>(r.starbaseCount); },
      [](RowSink& s, const ExportContext& t, std::size_t n) {
        writeNumbered(s, t, t.result.starbaseRecords, n, writeStarbase<RowSink>);
      }},
-    {"targets", 3, [](const ResultData& r) { return upTo<targetCapacity>(r.targetCount); },
+    {3, [](const ResultData& r) { return upTo<targetCapacity>(r.targetCount); },
      [](RowSink& s, const ExportContext& t, std::size_t n) {
        writeNumbered(s, t, t.result.targetRecords, n, writeTarget<RowSink>);
      }},
-    {"messages", 3, [](const ResultData& r) { return upTo<messageCapacity>(r.messageCount); },
+    {3, [](const ResultData& r) { return upTo<messageCapacity>(r.messageCount); },
      [](RowSink& s, const ExportContext& t, std::size_t n) {
        writeSelfNumbered(s, t, t.result.messageEntries, n, writeMessageRow<RowSink>);
      }},
-    {"combat", 3, [](const ResultData& r) { return upTo<combatCapacity>(r.combatCount); },
+    {3, [](const ResultData& r) { return upTo<combatCapacity>(r.combatCount); },
      [](RowSink& s, const ExportContext& t, std::size_t n) {
        writeSelfNumbered(s, t, t.result.combatRecords, n, writeCombatRow<RowSink>);
      }},
-    {"scores", 3, [](const ResultData&) { return std::size_t{raceCount}; },
+    {3, [](const ResultData&) { return std::size_t{raceCount}; },
      [](RowSink& s, const ExportContext& t, std::size_t race) {
        putRowKey(s, t);
        writeScoreRow(s, t, static_cast<std::uint32_t>(race));
@@ -134,11 +135,11 @@ std::vector<HistoryTable> makeTables() {
   RowSink sink;
   sink.collectHeader = true;
   writeTurnRow(sink, turn, {});
-  tables.push_back({"turns", columnsOf(sink), 2});
-  for (const Section& section : sections) {
+  tables.push_back({historyTableNames[0], columnsOf(sink), 2});
+  for (std::size_t s = 0; s < sections.size(); ++s) {
     sink.collectHeader = true;
-    section.write(sink, turn, 1);
-    tables.push_back({section.table, columnsOf(sink), section.keyColumns});
+    sections[s].write(sink, turn, 1);
+    tables.push_back({historyTableNames[s + 1], columnsOf(sink), sections[s].keyColumns});
   }
   return tables;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layers' arrows, checked on every include of src/: shell -> views -> rules ->
 # data; views and shell -> screen, and screen -> rules for the code page; export and
-# diff -> rules -> data, and diff -> export. Each folder is listed with every folder it
+# diff -> rules -> data, and diff -> export; shell and export -> history -> rules. Each folder is listed with every folder it
 # must never include, and curses is included only by the terminal files of screen/.
 #   layer_includes.sh [ROOT]    ROOT: the source tree (default: this repository)
 set -euo pipefail
@@ -10,10 +10,11 @@ cd "$root"
 
 # folder: the folders it never includes
 forbidden=(
-  "data: rules screen views shell export diff"
-  "rules: screen views shell export diff"
-  "screen: data views shell export diff"
-  "views: shell export diff"
+  "data: rules history screen views shell export diff"
+  "rules: history screen views shell export diff"
+  "history: screen views shell export diff"
+  "screen: data history views shell export diff"
+  "views: history shell export diff"
   "shell: export diff"
   "export: screen views shell diff"
   "diff: screen views shell"
