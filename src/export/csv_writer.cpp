@@ -21,10 +21,4 @@ void appendCsvRow(std::string& text, const std::vector<std::string>& fields) {
   text += "\r\n";
 }
 
-void writeCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
-  std::string text;
-  appendCsvRow(text, fields);
-  out << text;
-}
-
 }  // namespace quellmar

@@ -2,7 +2,6 @@
 // quoted when it holds a comma, a quote or a line break, quotes doubled inside.
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,5 @@ namespace quellmar {
 
 std::string csvField(std::string_view text);
 void appendCsvRow(std::string& text, const std::vector<std::string>& fields);
-void writeCsvRow(std::ostream& out, const std::vector<std::string>& fields);
 
 }  // namespace quellmar

@@ -97,6 +97,7 @@ inline std::optional<ChartCell> cellOf(const ChartView& view, ChartPoint point) 
   return ChartCell{static_cast<int>(column), static_cast<int>(row)};
 }
 
+// The same as cellOf(view, point) == the cursor's cell, whatever the map's size.
 inline bool inCursorCell(const ChartView& view, ChartPoint point) {
   return cellOffset(view, point) == CellOffset{};
 }

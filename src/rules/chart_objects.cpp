@@ -66,13 +66,4 @@ ChartObjects collectChartObjects(const ResultData& result, const ReferenceData& 
   return objects;
 }
 
-const ChartObject* cellWinner(const ChartView& view, const ChartObjects& objects, ChartCell cell) {
-  const ChartObject* winner = nullptr;
-  for (const ChartObject& object : objects.items) {
-    if (cellOf(view, object.point) != cell) continue;
-    if (winner == nullptr || winsCellOver(object.kind, winner->kind)) winner = &object;
-  }
-  return winner;
-}
-
 }  // namespace quellmar

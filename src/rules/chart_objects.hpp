@@ -41,7 +41,4 @@ struct ChartObjects {
 ChartObjects collectChartObjects(const ResultData& result, const ReferenceData& reference,
                                  bool useXyplan);
 
-// The object that wins the cell, or nullptr for an empty cell.
-const ChartObject* cellWinner(const ChartView& view, const ChartObjects& objects, ChartCell cell);
-
 }  // namespace quellmar

@@ -39,21 +39,6 @@ std::string objectText(const ChartObject& object, const ResultData& result,
   return "?" + number;
 }
 
-// The cursor's cell as a box of game coordinates, for testing many points.
-struct CursorBox {
-  std::int64_t left, right, bottom, top;  // x from left below right, y above bottom up to top
-  explicit CursorBox(const ChartView& view) {
-    const std::int64_t width = columnWidth(view.zoomStep);
-    left = view.cursor.x - width / 2;
-    right = left + width;
-    bottom = view.cursor.y - width;
-    top = view.cursor.y + width;
-  }
-  bool holds(ChartPoint point) const {
-    return point.x >= left && point.x < right && point.y > bottom && point.y <= top;
-  }
-};
-
 std::optional<ChartSelection> pickOf(const ChartObject& object, bool targetsToo) {
   if (object.kind == ChartObjectKind::ownShip)
     return ChartSelection{ChartPick::ship, object.number};
@@ -80,9 +65,8 @@ std::string wayFromOrigin(const ChartStart& start, ChartPoint cursor, const Resu
 
 std::vector<std::size_t> cursorCellObjects(const ChartView& view, const ChartObjects& objects) {
   std::vector<std::size_t> cell;
-  const CursorBox box(view);
   for (std::size_t k = 0; k < objects.items.size(); ++k) {
-    if (box.holds(objects.items[k].point)) cell.push_back(k);
+    if (inCursorCell(view, objects.items[k].point)) cell.push_back(k);
   }
   return cell;
 }

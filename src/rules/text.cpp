@@ -23,9 +23,6 @@ BoundedText raceName(const ReferenceData& ref, std::uint32_t race) {
   return fieldText(ref.raceShortNames[race - 1]);
 }
 
-BoundedText intText(std::int16_t value) {
-  return numberText(value);
-}
 BoundedText longText(std::int32_t value) {
   return numberText(value);
 }
@@ -34,10 +31,6 @@ BoundedText wordText(std::uint16_t value) {
 }
 BoundedText numberText(std::int64_t value) {
   return BoundedText(std::to_string(value));
-}
-
-std::int32_t maxLong(std::int32_t a, std::int32_t b) {
-  return a > b ? a : b;
 }
 
 BoundedText markerText(std::uint32_t key, std::size_t width) {

@@ -20,15 +20,12 @@ std::string_view trimmedName(std::string_view chars);
 // Race (player) 1 to 11: its 20-character short name, untrimmed; otherwise "unowned".
 BoundedText raceName(const ReferenceData& ref, std::uint32_t race);
 
-BoundedText intText(std::int16_t value);
 BoundedText longText(std::int32_t value);
 BoundedText wordText(std::uint16_t value);
 // Any whole number, for values computed wider than the game's own types.
 BoundedText numberText(std::int64_t value);
 // A whole number as decimal text at the end of `text`.
 void appendNumber(std::string& text, std::int64_t value);
-
-std::int32_t maxLong(std::int32_t a, std::int32_t b);
 
 // What a view shows where a key from the file selects no entry: "?" and the key,
 // padded with blanks to the width of the name it stands for.

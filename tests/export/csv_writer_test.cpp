@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
 #include "export_testing.hpp"
 
@@ -27,11 +27,11 @@ TEST(CsvWriter, QuotesExactlyTheFieldsThatNeedIt) {
 TEST(CsvWriter, RowsReadBackAsWritten) {
   const std::vector<std::string> header = {"name", "note"};
   const std::vector<std::string> row = {"Q,\"x\"", "a\r\nb"};
-  std::ostringstream out;
-  writeCsvRow(out, header);
-  writeCsvRow(out, row);
-  const auto rows = readCsv(out.str());
-  ASSERT_TRUE(rows.has_value()) << out.str();
+  std::string text;
+  appendCsvRow(text, header);
+  appendCsvRow(text, row);
+  const auto rows = readCsv(text);
+  ASSERT_TRUE(rows.has_value()) << text;
   EXPECT_EQ(*rows, (CsvRows{header, row}));
 }
 

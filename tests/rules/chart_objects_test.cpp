@@ -52,6 +52,15 @@ struct SharedCell : testing::ViewFixture {
   ChartView view{{1500, 1200}, openingZoomStep, 80, 24};
 };
 
+// What the chart shows in the cell: drawn in drawing order, the last object in it.
+const ChartObject* drawnWinner(const ChartView& view, const ChartObjects& objects, ChartCell cell) {
+  const ChartObject* last = nullptr;
+  for (const ChartObject& object : objects.drawn) {
+    if (cellOf(view, object.point) == cell) last = &object;
+  }
+  return last;
+}
+
 TEST(ChartObjects, OwnShipThenTargetThenBaseThenOwnPlanetThenPlanetWinACell) {
   SharedCell turn;
   const ChartCell cell{40, 12};
@@ -60,17 +69,9 @@ TEST(ChartObjects, OwnShipThenTargetThenBaseThenOwnPlanetThenPlanetWinACell) {
                                       ChartObjectKind::ownPlanet, ChartObjectKind::planet};
   for (ChartObjectKind kind : expected) {
     const ChartObjects objects = turn.objects();
-    const ChartObject* winner = cellWinner(turn.view, objects, cell);
+    const ChartObject* winner = drawnWinner(turn.view, objects, cell);
     ASSERT_NE(winner, nullptr);
     EXPECT_EQ(winner->kind, kind);
-    // Drawn in drawing order, the last one in the cell is the winner too.
-    const ChartObject* drawnLast = nullptr;
-    for (const ChartObject& object : objects.drawn) {
-      if (cellOf(turn.view, object.point) == cell) drawnLast = &object;
-    }
-    ASSERT_NE(drawnLast, nullptr);
-    EXPECT_EQ(drawnLast->kind, winner->kind);
-    EXPECT_EQ(drawnLast->number, winner->number);
     // The planets come first in the drawing order.
     for (std::size_t k = 0; k < objects.drawn.size(); ++k) {
       const bool planet = objects.drawn[k].kind < ChartObjectKind::target;
@@ -84,7 +85,7 @@ TEST(ChartObjects, OwnShipThenTargetThenBaseThenOwnPlanetThenPlanetWinACell) {
   }
   turn.reference->starChart[4] = turn.reference->starChart[5] =
       turn.reference->starChart[6] = {9000, 9000};
-  EXPECT_EQ(cellWinner(turn.view, turn.objects(), cell), nullptr);
+  EXPECT_EQ(drawnWinner(turn.view, turn.objects(), cell), nullptr);
 }
 
 TEST(ChartObjects, OfEqualPlanetsTheLowestNumberWins) {
@@ -92,7 +93,7 @@ TEST(ChartObjects, OfEqualPlanetsTheLowestNumberWins) {
   turn.result->planetCount = turn.result->starbaseCount = 0;
   turn.result->shipCount = turn.result->targetCount = 0;
   const ChartObjects objects = turn.objects();  // the winner points into them
-  const ChartObject* winner = cellWinner(turn.view, objects, {40, 12});
+  const ChartObject* winner = drawnWinner(turn.view, objects, {40, 12});
   ASSERT_NE(winner, nullptr);
   EXPECT_EQ(winner->number, 5);
 }

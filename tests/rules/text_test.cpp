@@ -47,20 +47,10 @@ TEST(RaceName, OutOfRangeIsUnownedAndNamesStayUntrimmed) {
 }
 
 TEST(NumberText, ExtremesWithoutBlanks) {
-  EXPECT_EQ(intText(-32768).str(), "-32768");
-  EXPECT_EQ(intText(32767).str(), "32767");
-  EXPECT_EQ(intText(0).str(), "0");
   EXPECT_EQ(wordText(65535).str(), "65535");
   EXPECT_EQ(longText(0).str(), "0");
   EXPECT_EQ(longText(-2147483647 - 1).str(), "-2147483648");
   EXPECT_EQ(longText(2147483647).str(), "2147483647");
-}
-
-TEST(MaxLong, SignedComparison) {
-  EXPECT_EQ(maxLong(0, 1), 1);
-  EXPECT_EQ(maxLong(5, 1), 5);
-  EXPECT_EQ(maxLong(-3, 1), 1);
-  EXPECT_EQ(maxLong(1, 1), 1);
 }
 
 TEST(MarkerText, QuestionMarkAndKeyPaddedToTheField) {
