@@ -45,7 +45,7 @@ KeyAnswer askPage(const Page& page, const ViewContext& view, BrowseState& state,
 
 // The terminal shows its size notice in place of what the last pass drew when
 // that is larger than the terminal: the frame, or the grid of a page on the whole
-// terminal, which a page that needs 80 x 25 keeps at that size.
+// terminal, which the pass makes 80 x 25 at least.
 bool sizeNoticeShown(const BrowseState& state) {
   const GridSize drawn = wholeTerminalOpen(state) ? state.wholeTerminal.size : GridSize{};
   return drawn.width > state.terminalSize.width || drawn.height > state.terminalSize.height;
@@ -79,7 +79,11 @@ void drawBrowsePass(const ViewContext& view, BrowseState& state, const BrowsePag
     section.settle(view, state);
   }
   if (wholeTerminalOpen(state)) {
-    resetGrid(state.wholeTerminal, state.terminalSize);
+    // A terminal too small for the frame is too small for any page on it: asking
+    // for 80 x 25 makes the terminal show its size notice until it is large enough.
+    const GridSize size = state.terminalSize;
+    const bool tooSmall = size.width < screenColumns || size.height < screenRows;
+    resetGrid(state.wholeTerminal, tooSmall ? GridSize{} : size);
     state.openPage->draw(PageDrawing{view, state, pages, keyWaiting, &state.wholeTerminal});
     return;
   }
@@ -121,15 +125,8 @@ bool takeBrowseKey(const ViewContext& view, BrowseState& state, BrowsePages& pag
     if (keyUsed(answer)) return true;
   }
   if (keyUsed(askPage(sectionPage(pages, state), view, state, pages, key))) return true;
-  for (const FrameKeyLine& line : frameKeys()) {
-    for (const FrameBinding& binding : line.bindings) {
-      if (!binding.bound() || binding.key != key) continue;
-      if (binding.ends) return false;
-      binding.act(view, state, pages);
-      return true;
-    }
-  }
-  return true;
+  FrameKeyTarget frame{view, state, pages};
+  return answerKey(frameKeys(), frame, key) != KeyAnswer::close;
 }
 
 void runBrowseLoop(const ViewContext& view, const Keyboard& keyboard, const Display& display,

@@ -1,7 +1,5 @@
 #include "shell/chart_page.hpp"
 
-#include <array>
-
 #include "rules/chart_status.hpp"
 #include "screen/keyboard.hpp"
 #include "shell/program_pages.hpp"
@@ -25,13 +23,8 @@ ChartOpenedFrom openedFrom(int sectionNumber) {
 }
 
 void drawChart(const PageDrawing& drawing) {
-  CellGrid& grid = *drawing.wholeTerminal;
-  // A terminal too small for the frame is too small for the chart: asking for
-  // 80 x 25 makes the terminal show the size notice until it is large enough.
-  if (grid.size.width < screenColumns || grid.size.height < screenRows) {
-    resetGrid(grid, GridSize{});
-  }
-  drawStarChart(grid, drawing.pages.chartState.chart, drawing.view.result, drawing.view.reference);
+  drawStarChart(*drawing.wholeTerminal, drawing.pages.chartState.chart, drawing.view.result,
+                drawing.view.reference);
 }
 
 // What the chart's keys act on: the loaded turn, the frame's place (Enter changes
@@ -151,18 +144,8 @@ KeyAnswer select(ChartKeyTarget& target) {
 constexpr std::uint8_t tabKey = 9;
 constexpr std::uint8_t shiftTabScanCode = 15;
 
-struct ChartBinding {
-  Key key;
-  KeyAnswer (*act)(ChartKeyTarget&) = nullptr;
-};
-
 // Each line is one line of the help page and carries the help texts of its keys.
-struct ChartKeyLine {
-  KeyHelp help;
-  std::array<ChartBinding, 8> bindings{};
-};
-
-constexpr ChartKeyLine chartKeys[] = {
+constexpr KeyLine<ChartKeyTarget> chartKeys[] = {
     {{{"\x18\x19\x1B\x1A hjkl", "move the cursor a cell"},
       "Up, Down, Left, Right (k, j, h, l)",
       "the cursor one cell; up is north, where y grows",
@@ -175,7 +158,7 @@ constexpr ChartKeyLine chartKeys[] = {
        {{false, 'k'}, up},
        {{true, scan::down}, down},
        {{false, 'j'}, down}}}},
-    {{{"PgUp+ PgDn-", "zoom in, out"},
+    {{{"PgUp+PgDn-", "zoom in, out"},
       "PgUp or +, PgDn or -",
       "zoom in or out: a column covers 1, 2, 4, 8, 16, 32 or 64 light years, a row twice as "
       "many; the chart opens at 4, later at the step it closed at",
@@ -246,12 +229,7 @@ in ID order, round; the bottom row names it first and Enter takes it.)"},
 // Every other key does nothing here: the frame's keys wait until the chart closes.
 KeyAnswer answerChart(const ViewContext& view, BrowseState& state, BrowsePages& pages, Key key) {
   ChartKeyTarget target{view, state, pages.chartState.chart};
-  for (const ChartKeyLine& line : chartKeys) {
-    for (const ChartBinding& binding : line.bindings) {
-      if (binding.act != nullptr && binding.key == key) return binding.act(target);
-    }
-  }
-  return KeyAnswer::handled;
+  return answerKey(chartKeys, target, key).value_or(KeyAnswer::handled);
 }
 
 // Sets the chart up on the current record of the current section.
@@ -270,10 +248,9 @@ void openChart(const ViewContext& view, BrowseState& state, BrowsePages& pages) 
 
 }  // namespace
 
-std::vector<KeyHelp> chartKeyHelp() {
-  std::vector<KeyHelp> help;
-  for (const ChartKeyLine& line : chartKeys) help.push_back(line.help);
-  return help;
+RegisteredKeyTable chartKeyTable() {
+  return {"Star chart", "On the star chart", "Keys on the star chart",
+          ".PP\nAny other key does nothing on the chart.\n", listedKeys(chartKeys)};
 }
 
 Page chartPage() {

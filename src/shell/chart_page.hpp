@@ -9,10 +9,7 @@
 // q close it. The frame comes back as it was.
 #pragma once
 
-#include <vector>
-
-#include "shell/key_help.hpp"
-#include "shell/page.hpp"
+#include "shell/key_table.hpp"
 #include "views/chart_view.hpp"
 
 namespace quellmar {
@@ -25,7 +22,7 @@ struct ChartPageState {
 
 Page chartPage();
 
-// The chart's own keys, in the order its help lists them.
-std::vector<KeyHelp> chartKeyHelp();
+// The chart's own keys, for the registry.
+RegisteredKeyTable chartKeyTable();
 
 }  // namespace quellmar

@@ -10,10 +10,25 @@ namespace {
 constexpr std::uint8_t backspaceKey = 8;
 constexpr std::uint8_t deleteKey = 127;  // what many terminals send for Backspace
 
-constexpr HelpLine promptLines[] = {
-    {"Enter", "find what is typed"},
-    {"Backspace", "delete the last character"},
-    {"Esc", "close it, find nothing"},
+PromptAnswer closePrompt(std::string&) {
+  return PromptAnswer::closed;
+}
+PromptAnswer search(std::string&) {
+  return PromptAnswer::search;
+}
+PromptAnswer eraseLast(std::string& typed) {
+  if (!typed.empty()) typed.pop_back();
+  return PromptAnswer::open;
+}
+
+// Shown on the help page only: the README and the manual page tell the prompt in
+// words.
+constexpr KeyLine<std::string, PromptAnswer> promptKeys[] = {
+    {{{"Enter", "find what is typed"}, "", "", ""},
+     {{{{false, enterKey}, search}, {{false, lineFeedKey}, search}}}},
+    {{{"Backspace", "delete the last character"}, "", "", ""},
+     {{{{false, backspaceKey}, eraseLast}, {{false, deleteKey}, eraseLast}}}},
+    {{{"Esc", "close it, find nothing"}, "", "", ""}, {{{{false, escapeKey}, closePrompt}}}},
 };
 
 static_assert(findSectionCount == sectionCount, "the find numbers the sections as the menu does");
@@ -22,27 +37,14 @@ static_assert(findSectionCount == sectionCount, "the find numbers the sections a
 
 PromptAnswer answerPromptKey(std::string& typed, bool extended, std::uint8_t code) {
   if (extended) return PromptAnswer::open;
-  switch (code) {
-    case escapeKey:
-      return PromptAnswer::closed;
-    case enterKey:
-    case lineFeedKey:
-      return PromptAnswer::search;
-    case backspaceKey:
-    case deleteKey:
-      if (!typed.empty()) typed.pop_back();
-      return PromptAnswer::open;
-    default:
-      // From 128 on, the code page's characters: the key reader typed them so.
-      if (code >= ' ' && code != deleteKey && typed.size() < findTextLimit) {
-        typed.push_back(static_cast<char>(code));
-      }
-      return PromptAnswer::open;
-  }
+  if (const auto answer = answerKey(promptKeys, typed, Key{false, code})) return *answer;
+  // From 128 on, the code page's characters: the key reader typed them so.
+  if (code >= ' ' && typed.size() < findTextLimit) typed.push_back(static_cast<char>(code));
+  return PromptAnswer::open;
 }
 
-std::span<const HelpLine> promptKeyHelp() {
-  return promptLines;
+RegisteredKeyTable promptKeyTable() {
+  return {"Find prompt", "", "", "", listedKeys(promptKeys)};
 }
 
 bool findAndShow(const ViewContext& view, BrowseState& state, std::string_view text,

@@ -3,13 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "rules/find_match.hpp"
 #include "shell/browse_state.hpp"
-#include "views/help_page.hpp"
+#include "shell/key_table.hpp"
 #include "views/view_context.hpp"
 
 namespace quellmar {
@@ -21,8 +20,8 @@ enum class PromptAnswer { open, closed, search };
 // asks for the search, Esc closes. Every other key changes nothing.
 PromptAnswer answerPromptKey(std::string& typed, bool extended, std::uint8_t code);
 
-// Those keys as the help page lists them.
-std::span<const HelpLine> promptKeyHelp();
+// Those keys, for the registry (the help page lists them).
+RegisteredKeyTable promptKeyTable();
 
 // Searches from the record on show; a match becomes the section and record on show,
 // and for a message the page moves as little as shows the matching line. False

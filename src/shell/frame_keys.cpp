@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "screen/keyboard.hpp"
+#include "shell/find_pages.hpp"
 #include "shell/program_pages.hpp"
 
 namespace quellmar {
@@ -10,34 +11,50 @@ namespace {
 
 constexpr std::uint16_t lastRecordAsked = 32767;  // End: the pass brings it down
 constexpr std::uint8_t f1 = 59;
+constexpr std::uint8_t ctrlCKey = 3;  // the terminal answers it before any page
 
-void toFirst(const ViewContext&, BrowseState& state, BrowsePages&) {
-  currentRecord(state) = 1;
+KeyAnswer toFirst(FrameKeyTarget& target) {
+  currentRecord(target.state) = 1;
+  return KeyAnswer::handled;
 }
-void toLast(const ViewContext&, BrowseState& state, BrowsePages&) {
-  currentRecord(state) = lastRecordAsked;
+KeyAnswer toLast(FrameKeyTarget& target) {
+  currentRecord(target.state) = lastRecordAsked;
+  return KeyAnswer::handled;
 }
-void sectionUp(const ViewContext&, BrowseState& state, BrowsePages&) {
-  if (state.currentSection > 1) --state.currentSection;
+KeyAnswer sectionUp(FrameKeyTarget& target) {
+  if (target.state.currentSection > 1) --target.state.currentSection;
+  return KeyAnswer::handled;
 }
-void sectionDown(const ViewContext&, BrowseState& state, BrowsePages&) {
-  if (state.currentSection < sectionCount) ++state.currentSection;
+KeyAnswer sectionDown(FrameKeyTarget& target) {
+  if (target.state.currentSection < sectionCount) ++target.state.currentSection;
+  return KeyAnswer::handled;
 }
-void recordBack(const ViewContext&, BrowseState& state, BrowsePages&) {
-  if (currentRecord(state) > 1) --currentRecord(state);
+KeyAnswer recordBack(FrameKeyTarget& target) {
+  if (currentRecord(target.state) > 1) --currentRecord(target.state);
+  return KeyAnswer::handled;
 }
-void recordOn(const ViewContext&, BrowseState& state, BrowsePages&) {
+KeyAnswer recordOn(FrameKeyTarget& target) {
   // No bound here, the pass clamps; only the counter's own end is kept.
-  if (currentRecord(state) < std::numeric_limits<std::uint16_t>::max()) ++currentRecord(state);
+  std::uint16_t& record = currentRecord(target.state);
+  if (record < std::numeric_limits<std::uint16_t>::max()) ++record;
+  return KeyAnswer::handled;
+}
+KeyAnswer nextMatch(FrameKeyTarget& target) {
+  findNext(target.view, target.state, target.pages);
+  return KeyAnswer::handled;
+}
+KeyAnswer previousMatch(FrameKeyTarget& target) {
+  findPrevious(target.view, target.state, target.pages);
+  return KeyAnswer::handled;
+}
+KeyAnswer endBrowsing(FrameKeyTarget&) {
+  return KeyAnswer::close;
 }
 
 template <Page BrowsePages::*page>
-void opens(const ViewContext& view, BrowseState& state, BrowsePages& pages) {
-  openPage(view, state, pages, pages.*page);
-}
-
-constexpr FrameBinding endsBrowsing(Key key) {
-  return FrameBinding{key, nullptr, true};
+KeyAnswer opens(FrameKeyTarget& target) {
+  openPage(target.view, target.state, target.pages, target.pages.*page);
+  return KeyAnswer::handled;
 }
 
 // h, j, k and l are the arrows of every pager, and q ends as Esc does.
@@ -83,7 +100,8 @@ A message whose box ends within the window by the tenth line scrolls at most
 ten lines; a longer one scrolls on until the bottom border of its box stands on
 the last row, so that every line of it can be read.
 The scroll position stays when another message is chosen; one beyond the tenth
-line comes down to the last one of the message then shown.)"}},
+line comes down to the last one of the message then shown.)"},
+     {{{{true, scan::pageUp}}, {{true, scan::pageDown}}}}},
     // The Starbases page answers these.
     {{{"S s", "a base's storage, any key"},
       "S, s",
@@ -94,7 +112,8 @@ The next key leaves the storage page and then acts as usual, so
 .B Right
 goes on to the next starbase and
 .B Esc
-ends the program.)"}},
+ends the program.)"},
+     {{{{false, 'S'}}, {{false, 's'}}}}},
     {{{"/", "find a name, ID or text"},
       "/",
       "the find prompt in the status row (see [Finding a record](#finding-a-record))",
@@ -143,7 +162,7 @@ and the text until the next key, and nothing else changes.)"},
       "n, N",
       "the next or the previous match of the last find",
       "Find the next or the previous match of the last search."},
-     {{{{false, 'n'}, findNext}, {{false, 'N'}, findPrevious}}}},
+     {{{{false, 'n'}, nextMatch}, {{false, 'N'}, previousMatch}}}},
     {{{"D d", "what changed, needs a look"},
       "D, d",
       "the report page on the whole terminal: what needs a look, then (with `--since`) what "
@@ -188,20 +207,29 @@ the chart opens.)"},
       "ends, giving back the terminal as it was",
       R"(End the program and give back the terminal as it was before, the start-up
 lines included.)"},
-     {{endsBrowsing({false, escapeKey}), endsBrowsing({false, 'q'})}}},
+     {{{{false, escapeKey}, endBrowsing}, {{false, 'q'}, endBrowsing}}}},
     // The terminal answers this one at once, whatever page is open.
     {{{"Ctrl-C", "end at once (exit 255)"},
       "Ctrl-C",
       "ends at once with exit code 255",
       R"(End the program at once; the terminal is restored and
 .B ^C
-is written.)"}},
+is written.)"},
+     {{{{false, ctrlCKey}}}}},
 };
 
 }  // namespace
 
 std::span<const FrameKeyLine> frameKeys() {
   return keys;
+}
+
+RegisteredKeyTable frameKeyTable() {
+  return {"Summary frame", "In the summary frame", "",
+          ".PP\nThe arrow keys, Home, End, PgUp, PgDn and F1 work in every form that common\n"
+          "terminals send them, under any\n.BR TERM .\n"
+          "Any other key, and any unknown escape sequence, does nothing.\n",
+          listedKeys(keys)};
 }
 
 }  // namespace quellmar

@@ -7,13 +7,7 @@ namespace quellmar {
 namespace {
 
 void drawHelp(const PageDrawing& drawing) {
-  CellGrid& grid = *drawing.wholeTerminal;
-  // A terminal too small for the frame is too small for the help: asking for
-  // 80 x 25 makes the terminal show the size notice until it is large enough.
-  if (grid.size.width < screenColumns || grid.size.height < screenRows) {
-    resetGrid(grid, GridSize{});
-  }
-  drawHelpPage(grid, helpLines());
+  drawHelpPage(*drawing.wholeTerminal, helpLines());
 }
 
 }  // namespace

@@ -2,24 +2,16 @@
 
 #include <sstream>
 
-#include "shell/chart_page.hpp"
-#include "shell/find_keys.hpp"
-#include "shell/frame_keys.hpp"
-#include "shell/list_page.hpp"
-#include "shell/report_page.hpp"
+#include "shell/program_pages.hpp"
 
 namespace quellmar {
 namespace {
 
-std::vector<KeyHelp> frameKeyHelp() {
-  std::vector<KeyHelp> help;
-  for (const FrameKeyLine& line : frameKeys()) help.push_back(line.help);
-  return help;
-}
-
-void writeReadmeTable(std::ostream& out, std::string_view where, const std::vector<KeyHelp>& keys) {
-  out << "| Key | " << where << " |\n|---|---|\n";
-  for (const KeyHelp& key : keys) out << "| " << key.named << " | " << key.readme << " |\n";
+void writeReadmeTable(std::ostream& out, const RegisteredKeyTable& table) {
+  out << "| Key | " << table.readmeColumn << " |\n|---|---|\n";
+  for (const ListedKeyLine& line : table.lines) {
+    out << "| " << line.help.named << " | " << line.help.readme << " |\n";
+  }
 }
 
 // The names of the keys in bold, what stands between them ("Up, Down (k, j)") in
@@ -59,57 +51,45 @@ std::string manualKeyNames(std::string_view named) {
   return line;
 }
 
-void writeManualEntries(std::ostream& out, const std::vector<KeyHelp>& keys) {
-  for (const KeyHelp& key : keys) {
-    out << ".TP\n" << manualKeyNames(key.named) << '\n' << key.manual << '\n';
+void writeManualEntries(std::ostream& out, const RegisteredKeyTable& table) {
+  for (const ListedKeyLine& line : table.lines) {
+    out << ".TP\n" << manualKeyNames(line.help.named) << '\n' << line.help.manual << '\n';
   }
 }
 
 }  // namespace
 
 std::vector<HelpLine> helpLines() {
-  std::vector<HelpLine> lines{{"Summary frame", ""}};
-  for (const KeyHelp& key : frameKeyHelp()) lines.push_back(key.line);
-  lines.push_back({"Find prompt", ""});
-  for (const HelpLine& line : promptKeyHelp()) lines.push_back(line);
-  lines.push_back({"Star chart", ""});
-  for (const KeyHelp& key : chartKeyHelp()) lines.push_back(key.line);
-  lines.push_back({"List", ""});
-  for (const KeyHelp& key : listKeyHelp()) lines.push_back(key.line);
-  lines.push_back({"Report page", ""});
-  for (const KeyHelp& key : reportKeyHelp()) lines.push_back(key.line);
+  std::vector<HelpLine> lines;
+  for (const RegisteredKeyTable& table : keyTables()) {
+    lines.push_back({table.heading, ""});
+    for (const ListedKeyLine& line : table.lines) lines.push_back(line.help.line);
+  }
   return lines;
 }
 
+// Only the tables with a README heading are in the README and the manual page.
 std::string readmeKeys() {
   std::ostringstream out;
-  writeReadmeTable(out, "In the summary frame", frameKeyHelp());
-  out << '\n';
-  writeReadmeTable(out, "On the star chart", chartKeyHelp());
-  out << '\n';
-  writeReadmeTable(out, "In a list", listKeyHelp());
-  out << '\n';
-  writeReadmeTable(out, "On the report page", reportKeyHelp());
+  bool first = true;
+  for (const RegisteredKeyTable& table : keyTables()) {
+    if (table.readmeColumn.empty()) continue;
+    if (!first) out << '\n';
+    first = false;
+    writeReadmeTable(out, table);
+  }
   return out.str();
 }
 
 std::string manualKeys() {
   std::ostringstream out;
   out << ".SH KEYS\n";
-  writeManualEntries(out, frameKeyHelp());
-  out << ".PP\nThe arrow keys, Home, End, PgUp, PgDn and F1 work in every form that common\n"
-         "terminals send them, under any\n.BR TERM .\n"
-         "Any other key, and any unknown escape sequence, does nothing.\n"
-         ".SS Keys on the star chart\n";
-  writeManualEntries(out, chartKeyHelp());
-  out << ".PP\nAny other key does nothing on the chart.\n"
-         ".SS Keys in a list\n";
-  writeManualEntries(out, listKeyHelp());
-  out << ".PP\nOn the filter prompt the keys are those of the find prompt.\n"
-         "Any other key does nothing in a list.\n"
-         ".SS Keys on the report page\n";
-  writeManualEntries(out, reportKeyHelp());
-  out << ".PP\nAny other key does nothing on the report page.\n";
+  for (const RegisteredKeyTable& table : keyTables()) {
+    if (table.readmeColumn.empty()) continue;
+    if (!table.manualTitle.empty()) out << ".SS " << table.manualTitle << '\n';
+    writeManualEntries(out, table);
+    out << table.manualClosing;
+  }
   return out.str();
 }
 

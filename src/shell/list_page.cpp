@@ -1,7 +1,6 @@
 #include "shell/list_page.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "rules/computed_values.hpp"
 #include "rules/list_changes.hpp"
@@ -17,11 +16,6 @@ constexpr std::ptrdiff_t farAway = 1 << 20;  // Home and End: beyond any list's 
 
 void drawListPage(const PageDrawing& drawing) {
   CellGrid& grid = *drawing.wholeTerminal;
-  // Too small a terminal for the frame is too small for a list: asking for 80 x 25
-  // makes the terminal show the size notice until it is large enough.
-  if (grid.size.width < screenColumns || grid.size.height < screenRows) {
-    resetGrid(grid, GridSize{});
-  }
   const ListPageState& page = drawing.pages.listState;
   drawList(grid, page.list, page.typing ? &page.typed : nullptr);
 }
@@ -118,17 +112,7 @@ KeyAnswer closeList(ListKeyTarget&) {
   return KeyAnswer::close;
 }
 
-struct ListBinding {
-  Key key;
-  KeyAnswer (*act)(ListKeyTarget&) = nullptr;
-};
-
-struct ListKeyLine {
-  KeyHelp help;
-  std::array<ListBinding, 4> bindings{};
-};
-
-constexpr ListKeyLine listKeys[] = {
+constexpr KeyLine<ListKeyTarget> listKeys[] = {
     {{{"\x18 \x19  k j", "the bar a row up, down"},
       "Up, Down (k, j)",
       "the bar a row up or down",
@@ -186,12 +170,7 @@ KeyAnswer answerList(const ViewContext&, BrowseState& state, BrowsePages& pages,
   ListPageState& page = pages.listState;
   if (page.typing) return answerFilter(page, key);
   ListKeyTarget target{state, page, std::max(state.terminalSize.height, screenRows)};
-  for (const ListKeyLine& line : listKeys) {
-    for (const ListBinding& binding : line.bindings) {
-      if (binding.act != nullptr && binding.key == key) return binding.act(target);
-    }
-  }
-  return KeyAnswer::handled;
+  return answerKey(listKeys, target, key).value_or(KeyAnswer::handled);
 }
 
 void openListPage(const ViewContext& view, BrowseState& state, BrowsePages& pages) {
@@ -212,10 +191,11 @@ void openListPage(const ViewContext& view, BrowseState& state, BrowsePages& page
 
 }  // namespace
 
-std::vector<KeyHelp> listKeyHelp() {
-  std::vector<KeyHelp> help;
-  for (const ListKeyLine& line : listKeys) help.push_back(line.help);
-  return help;
+RegisteredKeyTable listKeyTable() {
+  return {"List", "In a list", "Keys in a list",
+          ".PP\nOn the filter prompt the keys are those of the find prompt.\n"
+          "Any other key does nothing in a list.\n",
+          listedKeys(listKeys)};
 }
 
 Page listPage() {

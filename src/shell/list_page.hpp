@@ -9,10 +9,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "shell/key_help.hpp"
-#include "shell/page.hpp"
+#include "shell/key_table.hpp"
 #include "views/list_view.hpp"
 
 namespace quellmar {
@@ -27,7 +25,7 @@ struct ListPageState {
 
 Page listPage();
 
-// The help texts of the list's own keys, a line each.
-std::vector<KeyHelp> listKeyHelp();
+// The list's own keys, for the registry.
+RegisteredKeyTable listKeyTable();
 
 }  // namespace quellmar

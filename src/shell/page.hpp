@@ -2,7 +2,8 @@
 // gives it. The seven sections of the frame are pages (section_pages.cpp), and so
 // is every page opened over them: the starbases' storage, the find prompt and its
 // answer (find_pages.cpp), and on the whole terminal the help page
-// (help_page.cpp) and the star chart (chart_page.cpp). Pages are plain tables
+// (help_page.cpp), the star chart (chart_page.cpp), a section's list
+// (list_page.cpp) and the report page (report_page.cpp). Pages are plain tables
 // of functions. Every page, and the state each page owns, is held in one `BrowsePages`
 // (program_pages.hpp), which the loop keeps for the whole run and hands to every
 // page function; the loop's own `BrowseState` holds only the frame's place (the
@@ -15,38 +16,56 @@
 // computes for long looks between its steps whether a key is waiting, through
 // `drawing.keyWaiting`, and leaves the rest undrawn for the next key.
 //
+// Keys are answered from key tables (key_table.hpp): a `KeyLine<Target>` is one
+// line of the help page with its help texts (`KeyHelp`: the help page's keys and
+// line, the README's and the manual page's) and up to eight `KeyBinding`s of a
+// key to an act `KeyAnswer act(Target&)`, where `Target` is a small struct of
+// what the page's keys act on. `answerKey(table, target, key)` does the act bound
+// to the key, or gives nothing. Every table is registered once, with its
+// headings, in `keyTables()` (program_pages.cpp); the help page, the README's key
+// tables and the manual page's KEYS section are written from that list
+// (key_reference.cpp), and a test walks every table in it (no key twice, every
+// line bound, every key text clear of its help).
+//
 // Adding a page over the frame (drawn into the 80 x 25 page model after the
 // section's page, as the storage page is):
 // 1. One file, src/shell/NAME_page.cpp with its header, defining `Page
 //    NAMEPage()`: a `Page` with `draw` writing into `drawing.view.screen` (the
-//    view window, rows 13 to 24, or the status row 25 as the find prompt does),
-//    `answer` returning `handled` (used, stays open), `passed` (the section page
-//    and the frame's keys then act on it), `close` (done, key used up) or
-//    `closePassed` (done, the key then acts as usual), and, if the page must
-//    prepare anything when it opens, `open`. State the page owns (a typed text,
-//    a scroll position) is a small struct defined in that header.
+//    view window, rows 13 to 24, or the status row 25 through views/status_row.hpp
+//    as the find prompt does), `answer` returning `handled` (used, stays open),
+//    `passed` (the section page and the frame's keys then act on it), `close`
+//    (done, key used up) or `closePassed` (done, the key then acts as usual), and,
+//    if the page must prepare anything when it opens, `open`. State the page owns
+//    (a typed text, a scroll position) is a small struct defined in that header.
 // 2. In program_pages.hpp: one `Page` member `NAME` of `BrowsePages` initialised
 //    with `NAMEPage()`, and, if the page has state, one member `NAMEState` of its
 //    struct. The page's functions reach their state as `pages.NAMEState` and open
 //    other pages with `openPage(view, state, pages, pages.OTHER)`.
-// 3. One line in the frame's key table (frame_keys.cpp): its help texts (the
-//    help page's keys and line, the README's and the manual page's) and the
-//    binding of its key to `opens<&BrowsePages::NAME>`. Then run
+// 3. One line in the frame's key table (frame_keys.cpp): its help texts and the
+//    binding of its key to `opens<&BrowsePages::NAME>`.
+// 4. The file in src/CMakeLists.txt. Nothing in the browse loop changes. Then run
 //    `build/quellmar-key-reference README.md man/quellmar.1`, which writes the
-//    README's key tables and the manual page's KEYS section from the tables; the
-//    help page lists the line by itself.
-// 4. The file in src/CMakeLists.txt. Nothing in the browse loop changes.
-// Adding a page on the whole terminal (as the star chart is): the same, with
-// `wholeTerminal = true` in the `Page`. Its `draw` then gets
-// `drawing.wholeTerminal`, a grid the loop has made the terminal's size and
-// blanked, and draws into it instead of the page model; the loop presents that
-// grid instead of the frame, draws the page again at the new size after a resize,
-// and draws the frame again, as it was, once the page closes. A page that needs
-// at least 80 x 25 makes a smaller grid 80 x 25 (`resetGrid(grid, GridSize{})`),
-// which has the terminal show its size notice, as the chart and the help do. Keys of the page
-// itself (the chart's cursor keys) are a key table in the page's own file whose lines carry their
-// help texts the same way; its lines join the lists in key_reference.cpp (as `chartKeyHelp()`
-// does).
+//    README's key tables and the manual page's KEYS section anew; the help page
+//    lists the new line by itself.
+//
+// Adding a page on the whole terminal (as the chart, the list and the report page
+// are): the same, with `wholeTerminal = true` in the `Page`. Its `draw` then gets
+// `drawing.wholeTerminal`, a grid the loop has made the terminal's size, at least
+// 80 x 25 (a smaller terminal shows its size notice instead), and blanked, and
+// draws into it instead of the page model; the loop presents that grid instead of
+// the frame, draws the page again at the new size after a resize, and draws the
+// frame again, as it was, once the page closes. Such a page has keys of its own:
+// - in NAME_page.cpp, `struct NAMEKeyTarget { BrowseState& state; NAMEPageState&
+//   page; };`, its acts `KeyAnswer act(NAMEKeyTarget&)`, and
+//   `constexpr KeyLine<NAMEKeyTarget> NAMEKeys[] = {{{{"keys", "what"}, "Named",
+//   "README line", "manual paragraph"}, {{{{false, 'x'}, act}, ...}}}, ...};`;
+// - its `answer` returns `answerKey(NAMEKeys, target, key).value_or(KeyAnswer::handled)`
+//   (every other key does nothing while it is open);
+// - `RegisteredKeyTable NAMEKeyTable()` declared in its header, returning its
+//   headings (the help page's, the README table's, the manual page's subsection
+//   and the troff that closes it) and `listedKeys(NAMEKeys)`;
+// - one entry `NAMEKeyTable()` in `keyTables()` (program_pages.cpp), in the place
+//   the help page lists it.
 #pragma once
 
 #include <cstdint>

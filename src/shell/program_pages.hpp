@@ -1,14 +1,17 @@
 // Every page of the program and the state each page owns, in the one place the
-// browse loop keeps for the whole run (see page.hpp for adding a page). A page
-// open over the frame is one of these members, pointed to by
-// `BrowseState::openPage`, so a `BrowsePages` is not copied while browsing.
+// browse loop keeps for the whole run (see page.hpp for adding a page), and the
+// registry of the key tables. A page open over the frame is one of these members,
+// pointed to by `BrowseState::openPage`, so a `BrowsePages` is not copied while
+// browsing.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "shell/chart_page.hpp"
 #include "shell/find_pages.hpp"
 #include "shell/help_page.hpp"
+#include "shell/key_table.hpp"
 #include "shell/list_page.hpp"
 #include "shell/page.hpp"
 #include "shell/report_page.hpp"
@@ -31,5 +34,9 @@ struct BrowsePages {
   ListPageState listState;
   ReportPageState reportState;
 };
+
+// Every key table with its headings, in the order the help page, the README and
+// the manual page list them.
+std::vector<RegisteredKeyTable> keyTables();
 
 }  // namespace quellmar

@@ -1,7 +1,6 @@
 #include "shell/report_page.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "rules/turn_report.hpp"
 #include "screen/keyboard.hpp"
@@ -33,9 +32,6 @@ void openReport(const ViewContext& view, BrowseState&, BrowsePages& pages) {
 
 void drawReport(const PageDrawing& drawing) {
   CellGrid& grid = *drawing.wholeTerminal;
-  if (grid.size.width < screenColumns || grid.size.height < screenRows) {
-    resetGrid(grid, GridSize{});
-  }
   const ReportPageState& report = drawing.pages.reportState;
   // After a resize the cursor's line is brought into sight here too.
   const std::size_t top =
@@ -117,17 +113,7 @@ KeyAnswer closeReport(ReportKeyTarget&) {
   return KeyAnswer::close;
 }
 
-struct ReportBinding {
-  Key key;
-  KeyAnswer (*act)(ReportKeyTarget&) = nullptr;
-};
-
-struct ReportKeyLine {
-  KeyHelp help;
-  std::array<ReportBinding, 4> bindings{};
-};
-
-constexpr ReportKeyLine reportKeys[] = {
+constexpr KeyLine<ReportKeyTarget> reportKeys[] = {
     {{{"\x18 \x19", "the cursor line up, down"},
       "Up, Down",
       "the cursor line up or down",
@@ -163,20 +149,14 @@ the frame; on a gone record nothing happens.)"},
 // Every other key does nothing here.
 KeyAnswer answerReport(const ViewContext&, BrowseState& state, BrowsePages& pages, Key key) {
   ReportKeyTarget target{state, pages.reportState};
-  for (const ReportKeyLine& line : reportKeys) {
-    for (const ReportBinding& binding : line.bindings) {
-      if (binding.act != nullptr && binding.key == key) return binding.act(target);
-    }
-  }
-  return KeyAnswer::handled;
+  return answerKey(reportKeys, target, key).value_or(KeyAnswer::handled);
 }
 
 }  // namespace
 
-std::vector<KeyHelp> reportKeyHelp() {
-  std::vector<KeyHelp> help;
-  for (const ReportKeyLine& line : reportKeys) help.push_back(line.help);
-  return help;
+RegisteredKeyTable reportKeyTable() {
+  return {"Report page", "On the report page", "Keys on the report page",
+          ".PP\nAny other key does nothing on the report page.\n", listedKeys(reportKeys)};
 }
 
 Page reportPage() {

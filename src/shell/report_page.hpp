@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "rules/change_report.hpp"
-#include "shell/key_help.hpp"
-#include "shell/page.hpp"
+#include "shell/key_table.hpp"
 
 namespace quellmar {
 
@@ -22,7 +21,7 @@ struct ReportPageState {
 
 Page reportPage();
 
-// The help texts of the report page's own keys, a line each.
-std::vector<KeyHelp> reportKeyHelp();
+// The report page's own keys, for the registry.
+RegisteredKeyTable reportKeyTable();
 
 }  // namespace quellmar
