@@ -5,6 +5,7 @@
 
 #include "diff/diff_output.hpp"
 #include "rules/change_report.hpp"
+#include "rules/needs_a_look_since.hpp"
 #include "rules/text.hpp"
 
 namespace quellmar {
@@ -58,6 +59,10 @@ void writeDiffText(std::ostream& out, const TurnDiff& diff, bool colour, bool al
   report += '\n';
   appendHeader(report, "Old", diff.oldTurn);
   appendHeader(report, "New", diff.newTurn);
+  // Whether the player gains comes first.
+  const std::vector<ReportLine> standing = scoreChangeLines(diff);
+  if (!standing.empty()) report += "Standing\n";
+  for (const ReportLine& line : standing) appendLine(report, line, colour);
   for (const ReportLine& line : changeReportLines(diff, {all})) appendLine(report, line, colour);
   out << report;
 }

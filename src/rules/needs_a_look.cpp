@@ -35,7 +35,49 @@ bool idle(const ShipRecord& ship) {
   return ship.warp == 0 && ship.destinationDx == 0 && ship.destinationDy == 0;
 }
 
+bool willNotMove(const ShipRecord& ship) {
+  return ship.warp == 0 && (ship.destinationDx != 0 || ship.destinationDy != 0);
+}
+
+std::uint16_t towedShip(const ShipRecord& ship) {
+  return ship.mission == 7 ? ship.towTarget : 0;
+}
+
+std::uint16_t interceptedShip(const ShipRecord& ship) {
+  return ship.mission == 8 ? ship.interceptTarget : 0;
+}
+
+bool shipInTurn(const ResultData& result, std::uint16_t id) {
+  for (std::size_t s = 0; s < result.shipCount && s < shipCapacity; ++s) {
+    if (result.shipRecords[s].id == id) return true;
+  }
+  for (std::size_t t = 0; t < result.targetCount && t < targetCapacity; ++t) {
+    if (result.targetRecords[t].id == id) return true;
+  }
+  return false;
+}
+
 namespace {
+
+// The mistakes that cost a turn: a ship left standing, a tow or an intercept of a
+// ship that is not there.
+void lookAtOrders(std::vector<LookItem>& items, const ResultData& result, const ShipRecord& ship,
+                  std::uint32_t position) {
+  if (willNotMove(ship)) {
+    LookItem item{LookReason::shipWillNotMove, position};
+    item.distance = chartDistance(ship.destinationDx, ship.destinationDy);
+    items.push_back(item);
+  }
+  const std::pair<LookReason, std::uint16_t> aims[] = {
+      {LookReason::towsMissingShip, towedShip(ship)},
+      {LookReason::interceptsMissingShip, interceptedShip(ship)}};
+  for (const auto& [reason, id] : aims) {
+    if (id == 0 || shipInTurn(result, id)) continue;
+    LookItem item{reason, position};
+    item.shipId = id;
+    items.push_back(item);
+  }
+}
 
 // As the Planets page shows them: colonists of an owned planet, natives where
 // there are any.
@@ -84,6 +126,10 @@ void lookAtTarget(std::vector<LookItem>& items, const ResultData& result,
 std::vector<LookItem> needsALook(const ResultData& result, const ReferenceData& reference) {
   std::vector<LookItem> items;
   const std::uint16_t player = result.turnInfo.player;
+  for (std::uint32_t s = 0; s < result.shipCount && s < shipCapacity; ++s) {
+    if (result.shipRecords[s].owner == player)
+      lookAtOrders(items, result, result.shipRecords[s], s);
+  }
   for (std::uint32_t p = 0; p < result.planetCount && p < planetCapacity; ++p) {
     if (result.planetRecords[p].owner == player) lookAtPlanet(items, result.planetRecords[p], p);
   }

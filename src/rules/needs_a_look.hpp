@@ -23,8 +23,19 @@ bool shrinks(char trend);
 bool damaged(std::uint16_t damage);
 // At warp 0 with its destination where it is: the ship has no orders to move.
 bool idle(const ShipRecord& ship);
+// At warp 0 with its destination elsewhere: the player meant it to move, and it
+// will not.
+bool willNotMove(const ShipRecord& ship);
+// The ship ID a ship's mission tows or intercepts (missions 7 and 8), or 0.
+std::uint16_t towedShip(const ShipRecord& ship);
+std::uint16_t interceptedShip(const ShipRecord& ship);
+// Whether a ship of this ID is among the turn's own ships or targets.
+bool shipInTurn(const ResultData& result, std::uint16_t id);
 
 enum class LookReason : std::uint8_t {
+  shipWillNotMove,
+  towsMissingShip,
+  interceptsMissingShip,
   structureOverMaximum,
   colonistsUnhappy,
   nativesUnhappy,
@@ -40,11 +51,14 @@ struct LookItem {
   LookReason reason;
   std::uint32_t position;      // the record's position (from 0) in its section
   std::uint32_t planetId = 0;  // a target in reach: the nearest own planet it reaches
-  double distance = 0;         // and how far it is
+  double distance = 0;         // and how far it is; a ship that will not move: to its destination
+  std::uint16_t shipId = 0;    // the ship a mission tows or intercepts
 };
 
-// Every own planet, ship and base, and every target, that meets a rule: planets
-// first, then ships, starbases and targets, each in file order and by reason.
+// Every own planet, ship and base, and every target, that meets a rule. The costly
+// mistakes first: the ships that will not move and those whose tow or intercept
+// finds no ship; then planets, ships, starbases and targets, each in file order
+// and by reason.
 std::vector<LookItem> needsALook(const ResultData& result, const ReferenceData& reference);
 
 }  // namespace quellmar

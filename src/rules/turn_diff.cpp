@@ -149,9 +149,13 @@ SectionDiff compareScores(const ResultData& before, const ResultData& after,
 TurnHeader header(const ResultData& result, const ReferenceData& reference,
                   const std::string& fileName) {
   const TurnInfo& info = result.turnInfo;
-  return {printableName(fileName), info.player, raceNameText(reference, info.player), info.turn,
+  return {printableName(fileName),
+          info.player,
+          raceNameText(reference, info.player),
+          info.turn,
           utf8FromCp437(std::string_view(info.timestamp.data(), 10)) + " " +
-              utf8FromCp437(std::string_view(info.timestamp.data() + 10, 8))};
+              utf8FromCp437(std::string_view(info.timestamp.data() + 10, 8)),
+          info.scores};
 }
 
 }  // namespace
@@ -166,6 +170,8 @@ TurnDiff compareTurns(const TurnPair& pair) {
   TurnDiff diff;
   diff.oldTurn = header(before, pair.reference, pair.oldFileName);
   diff.newTurn = header(after, pair.reference, pair.newFileName);
+  for (std::uint32_t race = 1; race <= raceCount; ++race)
+    diff.raceNames[race - 1] = raceNameText(pair.reference, race);
   if (pair.settings.useXyplan) diff.starChart = printableName(pair.settings.xyplanFileName);
   compareSection(diff.ships, records(before.shipRecords, before.shipCount),
                  records(after.shipRecords, after.shipCount), hullRules(shipFields()), context);

@@ -3,6 +3,7 @@
 // Plain records, filled once by compareTurns and then only written out.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,13 +58,15 @@ struct TurnHeader {
   std::uint32_t player = 0;
   std::optional<std::string> playerName;
   std::uint32_t turn = 0;
-  std::string timestamp;  // date and time, one blank between
+  std::string timestamp;                       // date and time, one blank between
+  std::array<ScoreEntry, raceCount> scores{};  // the score table, [r - 1] for race r
 };
 
 struct TurnDiff {
   TurnHeader oldTurn;
   TurnHeader newTurn;
-  std::optional<std::string> starChart;  // null after "ignore"
+  std::optional<std::string> starChart;                           // null after "ignore"
+  std::array<std::optional<std::string>, raceCount> raceNames{};  // [r - 1], as raceNameText
   SectionDiff ships;
   SectionDiff planets;
   SectionDiff starbases;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "data/reference_lookup.hpp"
+#include "rules/needs_a_look_since.hpp"
+#include "rules/planet_formulas.hpp"
 #include "rules/record_names.hpp"
 #include "rules/text.hpp"
 
@@ -27,9 +29,9 @@ std::string_view reasonWords(LookReason reason) {
     case LookReason::structureOverMaximum:
       return "more structures than its colonists support";
     case LookReason::colonistsUnhappy:
-      return "colonists unhappy";
+      return "colonists ";
     case LookReason::nativesUnhappy:
-      return "natives unhappy";
+      return "natives ";
     case LookReason::colonistsShrink:
       return "colonists shrink";
     case LookReason::nativesShrink:
@@ -39,6 +41,12 @@ std::string_view reasonWords(LookReason reason) {
       return "damage ";
     case LookReason::shipIdle:
       return "at warp 0, its destination where it is";
+    case LookReason::shipWillNotMove:
+      return "will not move: at warp 0, its destination ";
+    case LookReason::towsMissingShip:
+      return "tows ship ";
+    case LookReason::interceptsMissingShip:
+      return "intercepts ship ";
     case LookReason::targetInReach:
       return "reaches planet ";
   }
@@ -62,7 +70,10 @@ ReportLine lookLine(const LookItem& item, const ResultData& result,
       text = "  planet " + planetNamed(reference, result.planetRecords[item.position].planetId);
       break;
     case LookReason::shipDamaged:
-    case LookReason::shipIdle: {
+    case LookReason::shipIdle:
+    case LookReason::shipWillNotMove:
+    case LookReason::towsMissingShip:
+    case LookReason::interceptsMissingShip: {
       line.section = ReportSection::ships;
       const ShipRecord& ship = result.shipRecords[item.position];
       text = "  ship " + named(ship.id, trimmedText(ship.name));
@@ -82,7 +93,26 @@ ReportLine lookLine(const LookItem& item, const ResultData& result,
   text += ": ";
   const std::size_t start = text.size();
   text += reasonWords(item.reason);
-  if (item.reason == LookReason::shipDamaged) {
+  // The happiness in the planet page's words, with the number.
+  const auto happiness = [&](std::uint16_t stored) {
+    const std::int16_t value = signedWord(stored);
+    text += trimmedName(happinessName(value).view());
+    text += " (";
+    appendNumber(text, value);
+    text += ")";
+  };
+  if (item.reason == LookReason::colonistsUnhappy) {
+    happiness(result.planetRecords[item.position].colonistHappiness);
+  } else if (item.reason == LookReason::nativesUnhappy) {
+    happiness(result.planetRecords[item.position].nativeHappiness);
+  } else if (item.reason == LookReason::shipWillNotMove) {
+    appendNumber(text, std::lround(item.distance));
+    text += " LY away";
+  } else if (item.reason == LookReason::towsMissingShip ||
+             item.reason == LookReason::interceptsMissingShip) {
+    appendNumber(text, item.shipId);
+    text += ", not in this turn";
+  } else if (item.reason == LookReason::shipDamaged) {
     appendNumber(text, result.shipRecords[item.position].damage);
     text += " %";
   } else if (item.reason == LookReason::starbaseDamaged) {
@@ -101,9 +131,15 @@ std::vector<ReportLine> turnReportLines(const ResultData& result, const Referenc
                                         const TurnDiff* diff) {
   std::vector<ReportLine> lines;
   lines.push_back({std::string(needsALookTitle)});
-  const std::vector<LookItem> items = needsALook(result, reference);
-  for (const LookItem& item : items) lines.push_back(lookLine(item, result, reference));
-  if (items.empty()) lines.push_back({"  nothing"});
+  const std::size_t first = lines.size();
+  // What was lost and how the scores moved come first, when an older turn is given.
+  if (diff != nullptr) {
+    for (const std::vector<ReportLine>& since : {lostSinceLines(*diff), scoreChangeLines(*diff)})
+      lines.insert(lines.end(), since.begin(), since.end());
+  }
+  for (const LookItem& item : needsALook(result, reference))
+    lines.push_back(lookLine(item, result, reference));
+  if (lines.size() == first) lines.push_back({"  nothing"});
   lines.push_back({});
   if (diff == nullptr) {
     lines.push_back({"To see what changed since an earlier turn, start Quellmar with"});

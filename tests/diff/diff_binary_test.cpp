@@ -34,7 +34,10 @@ TEST(DiffProgram, WritesTheReportAndEndsWithZero) {
   EXPECT_EQ(run.out.substr(0, run.out.find("Ships")),
             "Player 4, Halvek Clans\n"
             "Old turn 37, 11-22-3017 21:04:37, turn1.rst\n"
-            "New turn 38, 11-23-3017 20:15:09, turn2.rst\n");
+            "New turn 38, 11-23-3017 20:15:09, turn2.rst\n"
+            "Standing\n"
+            "  your score 524 -> 534 (+10), rank 7 -> 7\n"
+            "  race 3 Orrin Tribunal: score 704 -> 824 (+120)\n");
   EXPECT_NE(run.out.find("\n  44 \"Hollow Crown\" (Eskar Class Carrier)\n    damage 12 -> 30\n"),
             std::string::npos);
   EXPECT_NE(run.out.find("\n  201 \"Tribunal Verdict\" (Ivel Class Cruiser), moved 5 LY\n"),

@@ -2,10 +2,14 @@
 // short of it, and the list they make of a small turn.
 #include "rules/needs_a_look.hpp"
 
+#include "rules/turn_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <tuple>
 
 namespace quellmar {
 namespace {
@@ -29,6 +33,26 @@ TEST(NeedsALook, EachRuleMetAndJustMissed) {
   ship.destinationDx = 0;
   ship.warp = 1;
   EXPECT_FALSE(idle(ship));
+
+  // Left at warp 0 with somewhere to go, along either axis.
+  const std::tuple<std::uint16_t, std::int16_t, std::int16_t, bool> orders[] = {
+      {0, 0, 0, false}, {0, 0, -4, true}, {0, 7, 0, true}, {1, 7, 0, false}};
+  for (const auto& [warp, dx, dy, stands] : orders) {
+    ship.warp = warp;
+    ship.destinationDx = dx;
+    ship.destinationDy = dy;
+    EXPECT_EQ(willNotMove(ship), stands) << warp << " " << dx << "," << dy;
+  }
+  // Only the tow mission tows and the intercept mission intercepts.
+  ship.towTarget = 12;
+  ship.interceptTarget = 13;
+  const std::tuple<std::uint16_t, std::uint16_t, std::uint16_t> aims[] = {
+      {7, 12, 0}, {8, 0, 13}, {6, 0, 0}, {9, 0, 0}};
+  for (const auto& [mission, towed, intercepted] : aims) {
+    ship.mission = mission;
+    EXPECT_EQ(towedShip(ship), towed) << mission;
+    EXPECT_EQ(interceptedShip(ship), intercepted) << mission;
+  }
 
   PlanetRecord planet;
   planet.colonists = 300;  // supports 210 mines, 114 factories, 66 defense posts
@@ -121,6 +145,69 @@ TEST(NeedsALook, OwnRecordsThatMeetARuleInSectionOrder) {
   EXPECT_DOUBLE_EQ(items[5].distance, 64.0);
   EXPECT_EQ(items[6].planetId, 10u);
   EXPECT_DOUBLE_EQ(items[6].distance, 12.0);
+}
+
+// A ship left standing and an aim at a ship not in the turn come before the rest;
+// a tow of an own ship and an intercept of a target in sight are fine.
+TEST(NeedsALook, TheCostlyOrdersComeFirst) {
+  SmallTurn turn;
+  ResultData& r = *turn.result;
+  r.shipCount = 6;
+  r.shipRecords[2].destinationDx = 30;  // at warp 0, 50 LY from its destination
+  r.shipRecords[2].destinationDy = -40;
+  r.shipRecords[3] = {};
+  r.shipRecords[3].owner = 4;
+  r.shipRecords[3].id = 8;
+  r.shipRecords[3].warp = 3;
+  r.shipRecords[3].mission = 7;
+  r.shipRecords[3].towTarget = 77;  // no ship 77 in the turn
+  r.shipRecords[4] = r.shipRecords[3];
+  r.shipRecords[4].towTarget = 8;  // an own ship
+  r.shipRecords[5] = r.shipRecords[3];
+  r.shipRecords[5].mission = 8;
+  r.targetRecords[2].id = 250;
+  r.shipRecords[5].interceptTarget = 250;  // a target in sight
+  EXPECT_TRUE(shipInTurn(r, 8));
+  EXPECT_TRUE(shipInTurn(r, 250));
+  EXPECT_FALSE(shipInTurn(r, 77));
+  const std::vector<LookItem> items = needsALook(r, *turn.reference);
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_EQ(items[0].reason, LookReason::shipWillNotMove);
+  EXPECT_EQ(items[0].position, 2u);
+  EXPECT_DOUBLE_EQ(items[0].distance, 50.0);
+  EXPECT_EQ(items[1].reason, LookReason::towsMissingShip);
+  EXPECT_EQ(items[1].position, 3u);
+  EXPECT_EQ(items[1].shipId, 77u);
+  EXPECT_EQ(items[2].reason, LookReason::structureOverMaximum);
+  // A ship that will not move is not also parked.
+  EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const LookItem& item) {
+    return item.reason == LookReason::shipIdle || item.reason == LookReason::interceptsMissingShip;
+  }));
+  // In the report's words (the records have blank names).
+  EXPECT_EQ(lookLine(items[0], r, *turn.reference).text,
+            "  ship 0 : will not move: at warp 0, its destination 50 LY away");
+  EXPECT_EQ(lookLine(items[1], r, *turn.reference).text,
+            "  ship 8 : tows ship 77, not in this turn");
+}
+
+// Unhappy colonists and natives in the planet page's words, with the number.
+TEST(NeedsALook, HappinessInThePlanetPagesWords) {
+  SmallTurn turn;
+  PlanetRecord& planet = turn.result->planetRecords[0];
+  const std::pair<std::int16_t, const char*> cases[] = {
+      {69, "colonists unhappy (69)"},  {44, "colonists very angry (44)"},
+      {20, "colonists rioting (20)"},  {19, "colonists fighting (19)"},
+      {-3, "colonists fighting (-3)"},
+  };
+  for (const auto& [happiness, words] : cases) {
+    planet.colonistHappiness = static_cast<std::uint16_t>(happiness);
+    const LookItem item{LookReason::colonistsUnhappy, 0};
+    EXPECT_EQ(lookLine(item, *turn.result, *turn.reference).text,
+              std::string("  planet 10 : ") + words);
+  }
+  const LookItem natives{LookReason::nativesUnhappy, 1};
+  EXPECT_EQ(lookLine(natives, *turn.result, *turn.reference).text,
+            "  planet 20 : natives rioting (30)");
 }
 
 // A file may claim any warp: one above 9 is no speed an engine has, and reaches

@@ -100,7 +100,13 @@ TEST_F(ReportBrowse, NeedsALookThenTheChangesWordedAsTheComparisonWordsThem) {
   EXPECT_EQ(report.size.width, 100);
   EXPECT_EQ(report.row(2), " Needs a look");
   EXPECT_GT(report.rowOf("  ship 44 Hollow Crown: damage 30 %"), 2);
-  EXPECT_GT(report.rowOf("  planet 64 Dofen: colonists unhappy"), 2);
+  // With an older turn, what was lost and how the scores moved come first.
+  EXPECT_EQ(report.row(3), "   planet 58 Belrin: lost since the older turn");
+  EXPECT_EQ(report.row(7), "   your score 524 -> 534 (+10), rank 7 -> 7");
+  EXPECT_EQ(report.row(8), "   race 3 Orrin Tribunal: score 704 -> 824 (+120)");
+  // A rival's rise is the player's loss.
+  EXPECT_EQ(report.at(41, 8).attribute, attributeOf(colour::lightRed, colour::black));
+  EXPECT_GT(report.rowOf("  planet 64 Dofen: colonists very angry (44)"), 2);
   EXPECT_GT(report.rowOf("  target 240 Unit Seven-Nine: reaches planet 88 Maris IV, 59 LY"), 2);
   const int title = report.rowOf("Changes since turn 37");
   ASSERT_GT(title, 2);
@@ -153,10 +159,20 @@ TEST_F(ReportBrowse, CursorKeysMoveTheLineEnterActsOn) {
   EXPECT_EQ(frames[7].cursorRow(), 22);
 }
 
+// The index of the report's first line that is `text`.
+std::size_t lineIndex(const std::vector<ReportLine>& lines, std::string_view text) {
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at].text != text) ++at;
+  return at;
+}
+
 TEST_F(ReportBrowse, EnterOnALineNamingARecordShowsIt) {
-  // Line 7 of the look list names ship 44; the frame shows it.
+  // The look list's line of ship 44; the frame shows it.
+  const TurnDiff diff = compareTurns({*demo.result, *next, *demo.reference, settings, {}, {}});
+  const std::size_t ship = lineIndex(turnReportLines(*next, *demo.reference, &diff),
+                                     "  ship 44 Hollow Crown: damage 30 %");
   press({character('D')});
-  for (int k = 0; k < 6; ++k) press({scan::down});
+  for (std::size_t k = 0; k < ship; ++k) press({scan::down});
   press({enter, esc});
   browse();
   ASSERT_FALSE(frames.back().isReport());
@@ -168,10 +184,7 @@ TEST_F(ReportBrowse, EnterOnALineNamingARecordShowsIt) {
 TEST_F(ReportBrowse, EnterOnAGoneRecordKeepsThePage) {
   const TurnDiff diff = compareTurns({*demo.result, *next, *demo.reference, settings, {}, {}});
   const std::vector<ReportLine> lines = turnReportLines(*next, *demo.reference, &diff);
-  std::size_t gone = 0;
-  while (gone < lines.size() &&
-         lines[gone].text != "  gone 148 \"Pilgrim Spark\" (Cobalt Class Scout)")
-    ++gone;
+  const std::size_t gone = lineIndex(lines, "  gone 148 \"Pilgrim Spark\" (Cobalt Class Scout)");
   ASSERT_LT(gone, lines.size());
   press({character('D')});
   for (std::size_t k = 0; k < gone; ++k) press({scan::down});
