@@ -15,6 +15,7 @@
 #include "export/history_database.hpp"
 #include "scratch_directory.hpp"
 #include "turn_builder/demo_game.hpp"
+#include "turn_builder/result_file.hpp"
 
 namespace {
 
@@ -28,7 +29,9 @@ struct History {
     for (int number = 1; number <= earlierTurns; ++number) {
       turn.turnInfo.turn = static_cast<std::uint16_t>(number);
       const std::string error =
-          quellmar::addTurnToHistory(database, turn, *game.reference, settings);
+          quellmar::addTurnToHistory(database, turn, *game.reference, settings,
+                                     quellmar::builder::buildResultFile(turn))
+              .error;
       if (!error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         std::abort();
@@ -67,16 +70,19 @@ sqlite3* openDatabase() {
 void addFullTurn(benchmark::State& state) {
   History& h = history();
   sqlite3* db = openDatabase();
+  const std::vector<std::uint8_t> file = quellmar::builder::buildResultFile(*h.game.result);
   for (auto _ : state) {
     const std::string error =
-        quellmar::addTurnToHistory(h.database, *h.game.result, *h.game.reference, h.settings);
+        quellmar::addTurnToHistory(h.database, *h.game.result, *h.game.reference, h.settings, file)
+            .error;
     if (!error.empty()) state.SkipWithError(error.c_str());
     state.PauseTiming();
     for (const char* sql :
          {"BEGIN", "DELETE FROM turns WHERE turn = 101", "DELETE FROM ships WHERE turn = 101",
           "DELETE FROM planets WHERE turn = 101", "DELETE FROM starbases WHERE turn = 101",
           "DELETE FROM targets WHERE turn = 101", "DELETE FROM messages WHERE turn = 101",
-          "DELETE FROM combat WHERE turn = 101", "DELETE FROM scores WHERE turn = 101", "COMMIT"})
+          "DELETE FROM combat WHERE turn = 101", "DELETE FROM scores WHERE turn = 101",
+          "DELETE FROM turnFiles WHERE turn = 101", "COMMIT"})
       run(db, sql);
     state.ResumeTiming();
   }

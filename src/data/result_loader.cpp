@@ -180,7 +180,8 @@ LoadStatus decodeResultFile(Bytes bytes, const std::string& fileName, ResultData
   return status;
 }
 
-LoadStatus loadResultFile(const std::string& fileName, ResultData& result) {
+LoadStatus loadResultFile(const std::string& fileName, ResultData& result,
+                          std::vector<std::uint8_t>* fileBytes) {
   const FileContents contents = readFileBytes(fileName, resultFileLimit, resultBytesWanted);
   if (contents.status == FileContents::Status::cannotOpen)
     return LoadError{LoadFailure::cannotOpen, fileName, "", 0};
@@ -195,6 +196,8 @@ LoadStatus loadResultFile(const std::string& fileName, ResultData& result) {
         LoadFailure::beyondLimit, fileName,
         "needs more than the limit of " + std::to_string(resultFileLimit >> 20) + " MiB",
         status->offset};
+  if (!status && fileBytes != nullptr)
+    fileBytes->assign(contents.bytes.begin(), contents.bytes.end());
   return status;
 }
 

@@ -2,7 +2,9 @@
 // decoded from memory in the order of the section table.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/byte_reader.hpp"
 #include "data/load_error.hpp"
@@ -10,8 +12,11 @@
 
 namespace quellmar {
 
-// Opens `fileName` exactly as given and fills `result`, or says why it cannot.
-LoadStatus loadResultFile(const std::string& fileName, ResultData& result);
+// Opens `fileName` exactly as given and fills `result`, or says why it cannot. When
+// `fileBytes` is given it receives the bytes decoded: the file as far as its
+// sections and messages reach, which is all of a sound file's turn.
+LoadStatus loadResultFile(const std::string& fileName, ResultData& result,
+                          std::vector<std::uint8_t>* fileBytes = nullptr);
 
 // The decoding half, from the file's bytes; `fileName` only names the file in an error.
 LoadStatus decodeResultFile(Bytes file, const std::string& fileName, ResultData& result);

@@ -20,11 +20,13 @@ LoadStatus loadReferenceFiles(const StartupSettings& settings, ReferenceData& re
   return loadRaceNames("RACE.NM", reference);
 }
 
-TurnLoad loadTurn(const StartupSettings& settings) {
+TurnLoad loadTurn(const StartupSettings& settings, bool keepFileBytes) {
   auto turn = std::make_unique<LoadedTurn>();
   turn->settings = settings;
   LoadStatus error = loadReferenceFiles(turn->settings, turn->reference);
-  if (!error) error = loadResultFile(turn->settings.rstFileName, turn->result);
+  if (!error)
+    error = loadResultFile(turn->settings.rstFileName, turn->result,
+                           keepFileBytes ? &turn->resultFileBytes : nullptr);
   if (error) return {nullptr, std::move(error)};
   return {std::move(turn), std::nullopt};
 }

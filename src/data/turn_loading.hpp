@@ -4,7 +4,9 @@
 // turn file load apart too, so two turns can share one set of reference files.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "data/load_error.hpp"
 #include "data/reference_data.hpp"
@@ -17,6 +19,7 @@ struct LoadedTurn {
   StartupSettings settings;
   ReferenceData reference;
   ResultData result;
+  std::vector<std::uint8_t> resultFileBytes;  // the turn file's bytes, when kept
 };
 
 // The loaded turn, or no turn and the first error.
@@ -29,7 +32,8 @@ struct TurnLoad {
 // HULLSPEC.DAT, BEAMSPEC.DAT, TORPSPEC.DAT, ENGSPEC.DAT, TRUEHULL.DAT, RACE.NM.
 LoadStatus loadReferenceFiles(const StartupSettings& settings, ReferenceData& reference);
 
-// The reference files, then the turn file `settings.rstFileName`.
-TurnLoad loadTurn(const StartupSettings& settings);
+// The reference files, then the turn file `settings.rstFileName`, whose bytes are
+// kept in the turn when `keepFileBytes` says so.
+TurnLoad loadTurn(const StartupSettings& settings, bool keepFileBytes = false);
 
 }  // namespace quellmar

@@ -34,14 +34,15 @@ int main(int argc, char** argv) {
     quellmar::fatalError(std::cerr, line.message);
     return 1;
   }
-  const quellmar::TurnLoad load = quellmar::loadTurn(line.settings);
+  const quellmar::TurnLoad load = quellmar::loadTurn(line.settings, !request.database.empty());
   if (load.error) return quellmar::reportLoadError(std::cerr, *load.error);
   const quellmar::LoadedTurn& turn = *load.turn;
   if (!request.database.empty()) {
-    const std::string error =
-        quellmar::addTurnToHistory(request.database, turn.result, turn.reference, turn.settings);
-    if (error.empty()) return 0;
-    quellmar::fatalError(std::cerr, error);
+    const quellmar::HistoryImport import = quellmar::addTurnToHistory(
+        request.database, turn.result, turn.reference, turn.settings, turn.resultFileBytes);
+    if (!import.replaced.empty()) std::cerr << "Warning: " << import.replaced << '\n';
+    if (import.error.empty()) return 0;
+    quellmar::fatalError(std::cerr, import.error);
     return 1;
   }
   quellmar::writeExport(std::cout, turn.result, turn.reference, turn.settings, request.format,

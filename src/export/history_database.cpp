@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
@@ -91,21 +92,41 @@ std::string utcNow() {
   return text;
 }
 
-void addTurn(sqlite3* db, const std::string& rstFile, const ExportContext& turn) {
+// Makes a new database ours, or brings one of ours to this version: the tables
+// gain the fields added since, the turn files and the indexes where missing, and the
+// mark where a database of version 1 lacks it.
+void prepareSchema(sqlite3* db) {
+  const HistoryCheck check = checkHistoryDatabase(db);
+  if (check.kind == HistoryCheck::Kind::refused) throw SqliteError(check.refusal);
+  makeSchema(db);
+  makeFixedHistorySchema(db);
+  if (!check.marked) execute(db, "PRAGMA application_id = " + std::to_string(historyApplicationId));
+  if (check.version < historySchemaVersion)
+    execute(db, "PRAGMA user_version = " + std::to_string(historySchemaVersion));
+}
+
+// The timestamp of the player's turn already in the database, if it is there.
+std::optional<std::string> storedTimestamp(sqlite3* db, const TurnInfo& info) {
+  Statement stored(db, "SELECT timestamp FROM turns WHERE player = ?1 AND turn = ?2");
+  stored.bindInteger(1, info.player);
+  stored.bindInteger(2, info.turn);
+  if (!stored.step()) return std::nullopt;
+  return stored.text(0);
+}
+
+// Gives the warning that the turn replaced one of another time, or an empty text.
+std::string addTurn(sqlite3* db, const std::string& name, const ExportContext& turn,
+                    std::span<const std::uint8_t> fileBytes) {
   // Taken for writing at once: two imports queue at the busy timeout instead of
   // both reading and then failing to write.
   execute(db, "BEGIN IMMEDIATE");
-  if (const std::string refusal = historySchemaRefusal(db); !refusal.empty())
-    throw SqliteError(refusal);
-  const std::int64_t found = queryInteger(db, "PRAGMA user_version");
-  makeSchema(db);
-  if (found < historySchemaVersion)
-    execute(db, "PRAGMA user_version = " + std::to_string(historySchemaVersion));
+  prepareSchema(db);
 
   const std::vector<HistoryTable>& tables = historyTables();
   const TurnInfo& info = turn.result.turnInfo;
-  for (const HistoryTable& table : tables) {
-    Statement remove(db, "DELETE FROM " + quoted(table.name) + " WHERE player = ?1 AND turn = ?2");
+  const std::optional<std::string> replaced = storedTimestamp(db, info);
+  for (const std::string_view table : historyTableNames) {
+    Statement remove(db, "DELETE FROM " + quoted(table) + " WHERE player = ?1 AND turn = ?2");
     remove.bindInteger(1, info.player);
     remove.bindInteger(2, info.turn);
     remove.run();
@@ -113,29 +134,45 @@ void addTurn(sqlite3* db, const std::string& rstFile, const ExportContext& turn)
   std::vector<Statement> inserts;
   inserts.reserve(tables.size());
   for (const HistoryTable& table : tables) inserts.emplace_back(db, insertSql(table));
-  forEachHistoryRow(turn, {rstFile, utcNow()},
+  std::string timestamp;
+  forEachHistoryRow(turn, {turn.settings.rstFileName, utcNow()},
                     [&](std::size_t table, const std::vector<RowCell>& cells) {
+                      if (const auto* text = std::get_if<std::string>(&cells[2]);
+                          table == 0 && text)
+                        timestamp = *text;
                       Statement& insert = inserts[table];
                       for (std::size_t c = 0; c < cells.size(); ++c)
                         bindCell(insert, static_cast<int>(c + 1), cells[c]);
                       insert.run();
                     });
+  Statement file(db, "INSERT OR REPLACE INTO " + quoted(turnFilesTable) +
+                         " (player, turn, bytes) VALUES (?1, ?2, ?3)");
+  file.bindInteger(1, info.player);
+  file.bindInteger(2, info.turn);
+  file.bindBlob(3, fileBytes);
+  file.run();
   execute(db, "COMMIT");
+  if (!replaced || *replaced == timestamp) return {};
+  return name + ": turn " + std::to_string(info.turn) + " of player " +
+         std::to_string(info.player) + " of " + *replaced + " replaced by the file's of " +
+         timestamp;
 }
 
 }  // namespace
 
-std::string addTurnToHistory(const std::string& path, const ResultData& result,
-                             const ReferenceData& reference, const StartupSettings& settings) {
+HistoryImport addTurnToHistory(const std::string& path, const ResultData& result,
+                               const ReferenceData& reference, const StartupSettings& settings,
+                               std::span<const std::uint8_t> fileBytes) {
   OpenedHistory history = openHistory(path, HistoryAccess::write);
-  if (!history.db) return history.error;
+  if (!history.db) return {history.error, {}};
   try {
-    addTurn(history.db.get(), settings.rstFileName, ExportContext{result, reference, settings});
+    return {{},
+            addTurn(history.db.get(), history.name, ExportContext{result, reference, settings},
+                    fileBytes)};
   } catch (const SqliteError& error) {
     // Closing ends the open transaction unwritten: nothing of the turn is kept.
-    return printableName(path) + ": " + error.what();
+    return {history.name + ": " + error.what(), {}};
   }
-  return {};
 }
 
 }  // namespace quellmar

@@ -1,6 +1,12 @@
 #include "history/history_open.hpp"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "data/load_error.hpp"
+#include "history/history_schema.hpp"
 
 namespace quellmar {
 
@@ -9,21 +15,60 @@ namespace {
 // Long enough for another import of a full turn to finish first.
 constexpr int writerWaitMs = 60'000;
 // A reader waits briefly for an import under way, then says the file is busy.
-constexpr int readerWaitMs = 3'000;
+constexpr int readerWaitMs = 2'000;
+
+// Why `path` cannot hold a database, or an empty text. A device, a FIFO or a
+// directory is refused before SQLite opens it, which would leave a journal beside
+// the device (a symlink is followed to what it names).
+std::string pathRefusal(const std::string& path, HistoryAccess access) {
+  if (path.empty() || path == ":memory:") return "not a file name";
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT && access == HistoryAccess::write) return {};  // made new
+    return std::strerror(errno);
+  }
+  if (!S_ISREG(info.st_mode)) return "not a regular file";
+  return {};
+}
+
+// The name as SQLite must be given it to take it for a file of that name: one
+// beginning "file:" would be read as a URI.
+std::string fileNameForSqlite(const std::string& path) {
+  return path.front() == '/' ? path : "./" + path;
+}
 
 }  // namespace
 
 OpenedHistory openHistory(const std::string& path, HistoryAccess access) {
-  const std::string name = printableName(path);
+  OpenedHistory history{nullptr, printableName(path), {}};
+  if (const std::string refusal = pathRefusal(path, access); !refusal.empty()) {
+    history.error = history.name + ": " + refusal;
+    return history;
+  }
   const int flags = access == HistoryAccess::write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                                                    : SQLITE_OPEN_READONLY;
   sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-  Database db(raw);
-  if (opened != SQLITE_OK)
-    return {nullptr, name + ": " + (raw != nullptr ? sqliteFailure(raw) : "out of memory")};
-  sqlite3_busy_timeout(db.get(), access == HistoryAccess::write ? writerWaitMs : readerWaitMs);
-  return {std::move(db), {}};
+  const int opened = sqlite3_open_v2(fileNameForSqlite(path).c_str(), &raw, flags, nullptr);
+  history.db.reset(raw);
+  if (opened != SQLITE_OK) {
+    history.error = history.name + ": " + (raw != nullptr ? sqliteFailure(raw) : "out of memory");
+    history.db.reset();
+    return history;
+  }
+  sqlite3_busy_timeout(raw, access == HistoryAccess::write ? writerWaitMs : readerWaitMs);
+  if (access == HistoryAccess::read) {
+    try {
+      const HistoryCheck check = checkHistoryDatabase(raw);
+      if (check.kind == HistoryCheck::Kind::empty)
+        history.error = history.name + ": not a Quellmar history database";
+      else if (check.kind == HistoryCheck::Kind::refused)
+        history.error = history.name + ": " + check.refusal;
+    } catch (const SqliteError& error) {
+      history.error = history.name + ": " + error.what();
+    }
+    if (!history.error.empty()) history.db.reset();
+  }
+  return history;
 }
 
 }  // namespace quellmar

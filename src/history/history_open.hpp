@@ -1,5 +1,7 @@
 // Opening a history database: for the export to add a turn (made when missing), or
-// for the viewer to read one, read-only, so that nothing is written or made beside it.
+// for the viewer to read one, read-only, so that nothing is written or made beside
+// it. Only a regular file, or a new one, is opened, and a name is always a file's
+// name: never a URI, never the in-memory database.
 #pragma once
 
 #include <string>
@@ -12,9 +14,12 @@ enum class HistoryAccess { read, write };
 
 struct OpenedHistory {
   Database db;        // null when it could not be opened
-  std::string error;  // then why, naming the file, for an "Error: " line
+  std::string name;   // the file as an error names it
+  std::string error;  // why it could not be opened, naming the file, for an "Error: " line
 };
 
+// Opens the database at `path`; for reading it must also be one of ours (see
+// checkHistoryDatabase), which the writer checks inside its transaction.
 OpenedHistory openHistory(const std::string& path, HistoryAccess access);
 
 }  // namespace quellmar

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include "history/history_reading.hpp"
 #include "history_testing.hpp"
 #include "program_run.hpp"
 #include "turn_builder/result_file.hpp"
@@ -52,7 +53,8 @@ TEST(HistoryImport, RefusedImportsNameTheFileAndLeaveItAsItWas) {
   const Case cases[] = {
       {"game.db", "damaged.rst", 100, ""},
       {"newer.db", "turn1.rst", 1,
-       "Error: newer.db: schema version 2 is newer than this program's (1)\n"},
+       "Error: newer.db: schema version " + std::to_string(historySchemaVersion + 1) +
+           " is newer than this program's (" + std::to_string(historySchemaVersion) + ")\n"},
       {"notes.db", "turn1.rst", 1, "Error: notes.db: not a SQLite database\n"},
       {"short.db", "turn1.rst", 1, "Error: short.db: not a SQLite database\n"},
       {"absent/game.db", "turn1.rst", 1, "Error: absent/game.db: unable to open database file\n"},
@@ -71,6 +73,19 @@ TEST(HistoryImport, RefusedImportsNameTheFileAndLeaveItAsItWas) {
     EXPECT_FALSE(std::filesystem::exists(path.string() + "-journal")) << c.database;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path / "absent"));
+}
+
+TEST(HistoryImport, TheTurnFileIsKeptAsItWasRead) {
+  GameDirectory dir;
+  dir.writeDemo();
+  ASSERT_EQ(runExport(dir, "--sqlite game.db turn1.rst").exitCode, 0);
+  const OpenedHistory history = openHistory("game.db", HistoryAccess::read);
+  std::vector<std::uint8_t> kept;
+  ASSERT_EQ(readKeptTurnFile(history, dir.demo.result->turnInfo.player,
+                             dir.demo.result->turnInfo.turn, kept),
+            "");
+  const std::string file = fileText(dir.path / "turn1.rst");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), file);
 }
 
 // The export started on its own, its output thrown away; gives its process id.

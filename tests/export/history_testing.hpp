@@ -12,6 +12,7 @@
 
 #include "export/history_database.hpp"
 #include "support/view_fixture.hpp"
+#include "turn_builder/result_file.hpp"
 
 namespace quellmar::testing {
 
@@ -58,8 +59,11 @@ inline std::vector<nlohmann::json> queryRows(const std::filesystem::path& databa
   return rows;
 }
 
+// Adds the fixture's turn with the bytes of its file; gives the error text.
 inline std::string addTurnOf(const std::filesystem::path& database, const ViewFixture& turn) {
-  return addTurnToHistory(database.string(), *turn.result, *turn.reference, turn.settings);
+  const std::vector<std::uint8_t> file = builder::buildResultFile(*turn.result);
+  return addTurnToHistory(database.string(), *turn.result, *turn.reference, turn.settings, file)
+      .error;
 }
 
 }  // namespace quellmar::testing

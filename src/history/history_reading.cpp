@@ -1,0 +1,57 @@
+#include "history/history_reading.hpp"
+
+#include "history/history_schema.hpp"
+
+namespace quellmar {
+
+namespace {
+
+// Whether the database has the turn files' table: one of version 1 has not.
+bool keepsFiles(sqlite3* db) {
+  Statement table(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1");
+  table.bindText(1, turnFilesTable);
+  return table.step() && table.integer(0) != 0;
+}
+
+}  // namespace
+
+std::string readKeptTurns(const OpenedHistory& history, std::vector<KeptTurn>& turns) {
+  turns.clear();
+  try {
+    const std::string kept = keepsFiles(history.db.get())
+                                 ? "EXISTS (SELECT 1 FROM " + quoted(turnFilesTable) +
+                                       " AS f WHERE f.player = t.player AND f.turn = t.turn)"
+                                 : "0";
+    Statement rows(history.db.get(), "SELECT player, turn, timestamp, " + kept +
+                                         " FROM turns AS t ORDER BY player, turn");
+    while (rows.step())
+      turns.push_back({static_cast<int>(rows.integer(0)), static_cast<int>(rows.integer(1)),
+                       rows.text(2), rows.integer(3) != 0});
+  } catch (const SqliteError& error) {
+    turns.clear();
+    return history.name + ": " + error.what();
+  }
+  return {};
+}
+
+std::string readKeptTurnFile(const OpenedHistory& history, int player, int turn,
+                             std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  try {
+    if (!keepsFiles(history.db.get())) return {};
+    Statement file(history.db.get(), "SELECT bytes FROM " + quoted(turnFilesTable) +
+                                         " WHERE player = ?1 AND turn = ?2");
+    file.bindInteger(1, player);
+    file.bindInteger(2, turn);
+    if (file.step()) {
+      const auto stored = file.blob(0);
+      bytes.assign(stored.begin(), stored.end());
+    }
+  } catch (const SqliteError& error) {
+    bytes.clear();
+    return history.name + ": " + error.what();
+  }
+  return {};
+}
+
+}  // namespace quellmar

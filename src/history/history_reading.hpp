@@ -1,0 +1,31 @@
+// Reading a history database, for the viewer: the turns it keeps and a kept turn's
+// file, read back byte for byte. Open it first with openHistory(path,
+// HistoryAccess::read), which checks that it is one of ours.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "history/history_open.hpp"
+
+namespace quellmar {
+
+struct KeptTurn {
+  int player = 0;
+  int turn = 0;
+  std::string timestamp;  // the turn's date and time as the file gives it
+  bool fileKept = false;  // its file's bytes are kept (added by a program of version 2 on)
+};
+
+// Every turn in the database, by player, then turn. Gives the error text (naming
+// the file) for an "Error: " line, or an empty text.
+std::string readKeptTurns(const OpenedHistory& history, std::vector<KeptTurn>& turns);
+
+// The file of the player's turn as it was added, into `bytes`; empty when the
+// database holds that turn without its file, or not at all. Gives the error text
+// or an empty text.
+std::string readKeptTurnFile(const OpenedHistory& history, int player, int turn,
+                             std::vector<std::uint8_t>& bytes);
+
+}  // namespace quellmar
