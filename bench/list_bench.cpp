@@ -22,7 +22,8 @@ void BM_OpenShipsListByName(benchmark::State& state) {
   const ComputeContext context{*game.reference, true};
   CellGrid grid;
   for (auto _ : state) {
-    ListState list = openList(1, sectionList(1, *game.result, context), 1);
+    ListState list =
+        openList(section::ships, sectionList(section::ships, *game.result, context), 1);
     list.sortColumn = nameColumn;
     reorderList(list);
     resetGrid(grid, listSize);
@@ -36,7 +37,7 @@ BENCHMARK(BM_OpenShipsListByName)->Name("open_ships_list_by_name_200x60_full_tur
 void BM_DrawShipsList(benchmark::State& state) {
   const builder::DemoGame game = builder::makeFullGame();
   const ComputeContext context{*game.reference, true};
-  ListState list = openList(1, sectionList(1, *game.result, context), 1);
+  ListState list = openList(section::ships, sectionList(section::ships, *game.result, context), 1);
   CellGrid grid;
   resetGrid(grid, listSize);
   for (auto _ : state) {

@@ -150,7 +150,7 @@ BENCHMARK(BM_TerminalChartMoveLarge)->Iterations(40)->Unit(benchmark::kMilliseco
 double changedCellsPerListMove(int presses, std::ptrdiff_t rows) {
   const builder::DemoGame& game = fullGame();
   const ComputeContext context{*game.reference, true};
-  ListState list = openList(1, sectionList(1, *game.result, context), 1);
+  ListState list = openList(section::ships, sectionList(section::ships, *game.result, context), 1);
   CellGrid grid;
   resetGrid(grid, GridSize{});
   drawList(grid, list, nullptr);

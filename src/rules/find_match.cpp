@@ -12,13 +12,6 @@
 namespace quellmar {
 namespace {
 
-constexpr int ships = 1;
-constexpr int planets = 2;
-constexpr int starbases = 3;
-constexpr int targets = 4;
-constexpr int messages = 5;
-constexpr int combats = 6;
-constexpr int scores = 7;
 constexpr std::uint16_t scorePages = 3;
 
 using ByteTable = std::array<std::uint8_t, 256>;
@@ -132,19 +125,19 @@ FindQuery makeFindQuery(std::string_view typed) {
 
 std::uint16_t findRecordCount(const ResultData& result, int section) {
   switch (section) {
-    case ships:
+    case section::ships:
       return result.shipCount;
-    case planets:
+    case section::planets:
       return result.planetCount;
-    case starbases:
+    case section::starbases:
       return result.starbaseCount;
-    case targets:
+    case section::targets:
       return result.targetCount;
-    case messages:
+    case section::messages:
       return result.messageCount;
-    case combats:
+    case section::combats:
       return result.combatCount;
-    case scores:
+    case section::scores:
       return scorePages;
     default:
       return 0;
@@ -158,36 +151,36 @@ bool findMatches(const ResultData& result, const ReferenceData& ref, const FindQ
   // Counts come from the file: a record is looked up only within its table too.
   if (record < 1 || record > findRecordCount(result, section)) return false;
   switch (section) {
-    case ships: {
+    case section::ships: {
       const ShipRecord* ship = entryOrNull(result.shipRecords, record);
       return ship != nullptr && (idIs(query, ship->id) || nameHolds(ship->name, text));
     }
-    case planets: {
+    case section::planets: {
       const PlanetRecord* planet = entryOrNull(result.planetRecords, record);
       return planet != nullptr &&
              (idIs(query, planet->planetId) || planetNameHolds(ref, planet->planetId, text));
     }
-    case starbases: {
+    case section::starbases: {
       const StarbaseRecord* base = entryOrNull(result.starbaseRecords, record);
       return base != nullptr &&
              (idIs(query, base->planetId) || planetNameHolds(ref, base->planetId, text));
     }
-    case targets: {
+    case section::targets: {
       const TargetRecord* target = entryOrNull(result.targetRecords, record);
       return target != nullptr && (idIs(query, target->id) || nameHolds(target->name, text));
     }
-    case messages: {
+    case section::messages: {
       const MessageEntry* entry = entryOrNull(result.messageEntries, record);
       if (entry != nullptr) line = messageLineHolding(*entry, text);
       return line != 0;
     }
-    case combats: {
+    case section::combats: {
       const CombatRecord* combat = entryOrNull(result.combatRecords, record);
       // A stale battle's page shows no names.
       return combat != nullptr && !staleBattle(*combat) &&
              (nameHolds(combat->sides[0].name, text) || nameHolds(combat->sides[1].name, text));
     }
-    case scores:
+    case section::scores:
       return scorePageHolds(result, ref, record, text);
     default:
       return false;
@@ -197,20 +190,20 @@ bool findMatches(const ResultData& result, const ReferenceData& ref, const FindQ
 std::optional<FindHit> findFrom(const ResultData& result, const ReferenceData& ref,
                                 const FindQuery& query, int section, std::uint16_t record,
                                 FindDirection direction) {
-  if (section < 1 || section > findSectionCount) return std::nullopt;
+  if (section < section::ships || section > section::scores) return std::nullopt;
   const bool forward = direction == FindDirection::forward;
   const int start = shownRecord(result, section, record);
   // Eight runs: the rest of the current section, the six others, the current
   // section up to the record itself.
-  for (int run = 0; run <= findSectionCount; ++run) {
-    const int step = run == findSectionCount ? 0 : run;
-    const int s = forward ? (section - 1 + step) % findSectionCount + 1
-                          : (section - 1 - step + findSectionCount) % findSectionCount + 1;
+  for (int run = 0; run <= sectionCount; ++run) {
+    const int step = run == sectionCount ? 0 : run;
+    const int s = forward ? (section - 1 + step) % sectionCount + 1
+                          : (section - 1 - step + sectionCount) % sectionCount + 1;
     const int count = findRecordCount(result, s);
     int first = forward ? 1 : count;
     int last = forward ? count : 1;
     if (run == 0) first = forward ? start + 1 : start - 1;
-    if (run == findSectionCount) last = start;
+    if (run == sectionCount) last = start;
     for (int r = first; forward ? r <= last : r >= last; r += forward ? 1 : -1) {
       std::size_t line = 0;
       if (r >= 1 && findMatches(result, ref, query, s, static_cast<std::uint16_t>(r), line)) {

@@ -1,7 +1,7 @@
 // Finding a record by what the player reads on its page: names and message texts
 // case-insensitively, and a whole number as a ship ID, planet number or target ID.
-// Sections are numbered as the menu lists them, 1 (Ships) to 7 (Scores); the
-// records of Scores are its three pages.
+// Sections are numbered as the menu lists them (sections.hpp); the records of
+// Scores are its three pages.
 #pragma once
 
 #include <cstddef>
@@ -12,10 +12,9 @@
 
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
+#include "rules/sections.hpp"
 
 namespace quellmar {
-
-inline constexpr int findSectionCount = 7;
 
 struct FindQuery {
   std::string folded;               // the typed text, its letters in lower case

@@ -13,15 +13,15 @@ RecordChanges scoreRowChanges(const TurnChanges& changes, const ResultData& resu
 
 AskChanges askerOf(int section) {
   switch (section) {
-    case 1:
+    case section::ships:
       return shipChanges;
-    case 2:
+    case section::planets:
       return planetChanges;
-    case 3:
+    case section::starbases:
       return starbaseChanges;
-    case 4:
+    case section::targets:
       return targetChanges;
-    case 7:
+    case section::scores:
       return scoreRowChanges;
     default:
       return nullptr;

@@ -325,36 +325,36 @@ ListTable combatList(const ResultData& result) {
 ListTable sectionList(int section, const ResultData& result, const ComputeContext& compute) {
   const ListContext context{result, compute};
   switch (section) {
-    case 1:
+    case section::ships:
       return tableOf<ShipRecord>(
           shipColumns, shipFields(),
           std::span<const ShipRecord>(result.shipRecords.data(),
                                       std::min<std::size_t>(result.shipCount, shipCapacity)),
           context);
-    case 2:
+    case section::planets:
       return tableOf<PlanetRecord>(
           planetColumns, planetFields(),
           std::span<const PlanetRecord>(result.planetRecords.data(),
                                         std::min<std::size_t>(result.planetCount, planetCapacity)),
           context);
-    case 3:
+    case section::starbases:
       return tableOf<StarbaseRecord>(
           starbaseColumns, starbaseFields(),
           std::span<const StarbaseRecord>(
               result.starbaseRecords.data(),
               std::min<std::size_t>(result.starbaseCount, starbaseCapacity)),
           context);
-    case 4:
+    case section::targets:
       return tableOf<TargetRecord>(
           targetColumns, targetFields(),
           std::span<const TargetRecord>(result.targetRecords.data(),
                                         std::min<std::size_t>(result.targetCount, targetCapacity)),
           context);
-    case 5:
+    case section::messages:
       return messageList(result);
-    case 6:
+    case section::combats:
       return combatList(result);
-    case 7:
+    case section::scores:
       return tableOf<ScoreEntry>(scoreColumns, scoreFields(), result.turnInfo.scores, context);
     default:
       return {};

@@ -12,6 +12,7 @@
 #include "data/result_data.hpp"
 #include "rules/computed_values.hpp"
 #include "rules/list_order.hpp"
+#include "rules/sections.hpp"
 
 namespace quellmar {
 

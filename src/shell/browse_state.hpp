@@ -7,24 +7,12 @@
 #include <array>
 #include <cstdint>
 
+#include "rules/sections.hpp"
 #include "screen/display.hpp"
 
 namespace quellmar {
 
 struct Page;
-
-inline constexpr int sectionCount = 7;
-
-// Section numbers as the menu lists them.
-namespace section {
-inline constexpr int ships = 1;
-inline constexpr int planets = 2;
-inline constexpr int starbases = 3;
-inline constexpr int targets = 4;
-inline constexpr int messages = 5;
-inline constexpr int combats = 6;
-inline constexpr int scores = 7;
-}  // namespace section
 
 inline constexpr std::uint16_t lastMessagePage = 10;
 

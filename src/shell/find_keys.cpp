@@ -31,8 +31,6 @@ constexpr KeyLine<std::string, PromptAnswer> promptKeys[] = {
     {{{"Esc", "close it, find nothing"}, "", "", ""}, {{{{false, escapeKey}, closePrompt}}}},
 };
 
-static_assert(findSectionCount == sectionCount, "the find numbers the sections as the menu does");
-
 }  // namespace
 
 PromptAnswer answerPromptKey(std::string& typed, bool extended, std::uint8_t code) {

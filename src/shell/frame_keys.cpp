@@ -22,11 +22,11 @@ KeyAnswer toLast(FrameKeyTarget& target) {
   return KeyAnswer::handled;
 }
 KeyAnswer sectionUp(FrameKeyTarget& target) {
-  if (target.state.currentSection > 1) --target.state.currentSection;
+  if (target.state.currentSection > section::ships) --target.state.currentSection;
   return KeyAnswer::handled;
 }
 KeyAnswer sectionDown(FrameKeyTarget& target) {
-  if (target.state.currentSection < sectionCount) ++target.state.currentSection;
+  if (target.state.currentSection < section::scores) ++target.state.currentSection;
   return KeyAnswer::handled;
 }
 KeyAnswer recordBack(FrameKeyTarget& target) {

@@ -19,7 +19,7 @@ namespace quellmar {
 inline constexpr std::size_t fixedColumns = 2;
 
 struct ListState {
-  int section = 1;  // as the menu numbers it
+  int section = section::ships;
   ListTable table;
   std::vector<std::size_t> widths;  // of each column, worked out once when the list opens
   std::vector<std::size_t> order;   // positions into table.rows, sorted, then filtered

@@ -40,7 +40,7 @@ std::size_t rowOf(const ListTable& table, std::int64_t id) {
 
 TEST(ListChanges, MarksTheChangedCellsAndCountsTheChangedValues) {
   DemoPair pair;
-  const auto [ships, marks] = pair.list(1);
+  const auto [ships, marks] = pair.list(section::ships);
   const std::size_t changed = columnOf(ships, "Changed");
   ASSERT_EQ(changed, ships.columns.size() - 1);
   const std::size_t damaged = rowOf(ships, 44);  // damage 12 -> 30
@@ -54,7 +54,7 @@ TEST(ListChanges, MarksTheChangedCellsAndCountsTheChangedValues) {
     EXPECT_TRUE(marks[fresh][changed]) << id;
   }
 
-  const auto [planets, planetMarks] = pair.list(2);
+  const auto [planets, planetMarks] = pair.list(section::planets);
   const std::size_t grown = rowOf(planets, 17);  // colonists and mines
   EXPECT_TRUE(planetMarks[grown][columnOf(planets, "Clans")]);
   EXPECT_TRUE(planetMarks[grown][columnOf(planets, "Mines")]);
@@ -63,12 +63,12 @@ TEST(ListChanges, MarksTheChangedCellsAndCountsTheChangedValues) {
 
 TEST(ListChanges, MessagesAndCombatAreNotCompared) {
   DemoPair pair;
-  for (int section : {5, 6}) {
+  for (int section : {section::messages, section::combats}) {
     auto [table, marks] = pair.list(section);
     EXPECT_TRUE(marks.empty()) << section;
     EXPECT_NE(table.columns.back().header, "Changed") << section;
   }
-  const auto [scores, marks] = pair.list(7);
+  const auto [scores, marks] = pair.list(section::scores);
   EXPECT_TRUE(marks[3][columnOf(scores, "Planets")]);  // race 4: 8 -> 9 planets
   EXPECT_FALSE(marks[0][columnOf(scores, "Planets")]);
 }

@@ -78,12 +78,12 @@ TEST(ListColumns, EachSectionStartsWithTheRecordNumberAndItsName) {
     EXPECT_EQ(table.columns[1].header, header) << section;
     for (const ListRow& row : table.rows) EXPECT_EQ(row.cells.size(), table.columns.size());
   }
-  EXPECT_EQ(turn.list(7).rows.size(), 11u);  // every race's score row
+  EXPECT_EQ(turn.list(section::scores).rows.size(), 11u);  // every race's score row
 }
 
 TEST(ListColumns, ValuesComeFromTheFieldListsComputedValuesAndCheckedLookups) {
   const SmallTurn turn;
-  const ListTable ships = turn.list(1);
+  const ListTable ships = turn.list(section::ships);
   ASSERT_EQ(ships.rows.size(), 2u);
   EXPECT_EQ(cellText(ships, 0, "ID"), "17");
   EXPECT_EQ(ships.rows[0].cells[0].number, 17);
@@ -93,7 +93,7 @@ TEST(ListColumns, ValuesComeFromTheFieldListsComputedValuesAndCheckedLookups) {
   EXPECT_EQ(cellText(ships, 0, "Fuel"), "45");
   EXPECT_FALSE(cellText(ships, 0, "Mission").empty());
 
-  const ListTable planets = turn.list(2);
+  const ListTable planets = turn.list(section::planets);
   EXPECT_EQ(cellText(planets, 0, "Name"), "Ostara");
   EXPECT_EQ(cellText(planets, 0, "Owner"), "The Birds");
   EXPECT_EQ(cellText(planets, 0, "X"), "1200");
@@ -104,8 +104,8 @@ TEST(ListColumns, ValuesComeFromTheFieldListsComputedValuesAndCheckedLookups) {
                      planets.columns.begin();
   EXPECT_TRUE(planets.rows[0].cells[static_cast<std::size_t>(mines)].warning);  // 25 over 10
 
-  EXPECT_EQ(cellText(turn.list(3), 0, "Parts"), "5");
-  const ListTable targets = turn.list(4);
+  EXPECT_EQ(cellText(turn.list(section::starbases), 0, "Parts"), "5");
+  const ListTable targets = turn.list(section::targets);
   EXPECT_EQ(cellText(targets, 0, "Course"), "");  // 65535: not known
   EXPECT_EQ(cellText(targets, 0, "Nearest"), "5");
 }

@@ -38,7 +38,7 @@ CellGrid gridOf(int width, int height) {
 }
 
 TEST(ListView, HeaderRowsAndStatusWithTheBarOnTheFramesRecord) {
-  const ListState state = openList(1, wideTable(), 2);
+  const ListState state = openList(section::ships, wideTable(), 2);
   CellGrid grid = gridOf(80, 25);
   drawList(grid, state, nullptr);
   EXPECT_EQ(gridRowText(grid, 1).substr(0, 9), "ID\x1E Name ");
@@ -53,7 +53,7 @@ TEST(ListView, HeaderRowsAndStatusWithTheBarOnTheFramesRecord) {
 }
 
 TEST(ListView, ColumnsThatDoNotFitAreLeftOutAndScrollSideways) {
-  ListState state = openList(1, wideTable(), 1);
+  ListState state = openList(section::ships, wideTable(), 1);
   CellGrid grid = gridOf(80, 25);
   drawList(grid, state, nullptr);
   // ID (3) and Name (5), then columns of 10 each with a blank: six fit in 80.
@@ -70,7 +70,7 @@ TEST(ListView, ColumnsThatDoNotFitAreLeftOutAndScrollSideways) {
 }
 
 TEST(ListView, SortFilterAndTheHighlightFollowingItsRecord) {
-  ListState state = openList(1, wideTable(), 3);
+  ListState state = openList(section::ships, wideTable(), 3);
   state.sortColumn = 1;
   reorderList(state);  // alder, Birch, Wren
   EXPECT_EQ(highlightedRecord(state), 3);
@@ -95,7 +95,7 @@ TEST(ListView, MovingStopsAtTheEndsAndScrollsToKeepTheBarShown) {
   ListTable table;
   table.columns = {{"ID", "id"}};
   for (std::uint16_t n = 1; n <= 100; ++n) table.rows.push_back({n, {number(n)}});
-  ListState state = openList(1, table, 1);
+  ListState state = openList(section::ships, table, 1);
   moveHighlight(state, -1, 25);
   EXPECT_EQ(highlightedRecord(state), 1);
   moveHighlight(state, 23, 25);  // a screenful is 23 rows
@@ -116,7 +116,7 @@ TEST(ListView, WarningsAndChangesKeepTheirColours) {
   over.warning = true;
   table.rows.push_back({1, {number(1), over}});
   table.rows.push_back({2, {number(2), number(5)}});
-  ListState state = openList(2, table, 2);
+  ListState state = openList(section::planets, table, 2);
   state.changed = {{false, true}, {false, true}};
   CellGrid grid = gridOf(80, 25);
   drawList(grid, state, nullptr);

@@ -172,7 +172,7 @@ struct MessagePagingTest : MessageViewTest {
     return pages;
   }
   void SetUp() override {
-    state.currentSection = 5;  // Messages
+    state.currentSection = section::messages;
     drawSummaryFrame(fixture.context());
   }
 };
@@ -296,7 +296,7 @@ TEST_F(MessageViewTest, AFullLineShowsToColumn80AfterTheCombatPageAndLeavesNothi
   result.combatCount = 1;
   drawSummaryFrame(fixture.context());
   BrowseState state;
-  state.currentSection = 6;  // VCRs
+  state.currentSection = section::combats;
   BrowsePages pages;
   const Keyboard& keys = fixture.keyboard;
   drawBrowsePass(fixture.context(), state, pages, keys.keyWaiting);
@@ -342,7 +342,7 @@ TEST_F(MessageViewTest, ThePageIsKeptWhenMovingToAnotherMessage) {
   addMessage("Line 1\nLine 2\nLine 3\nLine 4\nLine 5\n");
   drawSummaryFrame(fixture.context());
   BrowseState state;
-  state.currentSection = 5;                                // Messages
+  state.currentSection = section::messages;
   for (int k = 0; k < 3; ++k) fixture.keys.pressScan(81);  // PgDn
   fixture.keys.pressScan(77);                              // Right
   BrowsePages pages;
