@@ -32,10 +32,28 @@ bool isFinal(std::uint8_t byte) {
   return byte >= 0x40 && byte <= 0x7E;
 }
 
+// Bracketed paste: what comes between these two is text.
+constexpr int pasteStart = 200;
+constexpr int pasteEnd = 201;
+
+constexpr int mouseReportBytes = 3;  // button, column, row after ESC [ M
+
 void pushScanCode(KeyReader& reader, std::uint8_t code) {
-  if (code == 0) return;
+  if (code == 0 || reader.pasting) return;
   reader.keys.push_back(0);
   reader.keys.push_back(code);
+}
+
+// A character, or in a paste a printable one as pasted text (a control there is
+// part of the text, never a key).
+void pushCharacter(KeyReader& reader, std::uint8_t code) {
+  if (!reader.pasting) {
+    reader.keys.push_back(code);
+  } else if (code >= 0x20 && code != deleteByte) {
+    reader.keys.push_back(0);
+    reader.keys.push_back(scan::pasted);
+    reader.keys.push_back(code);
+  }
 }
 
 // The key a CSI or SS3 sequence ends in when it names one by its final letter.
@@ -122,7 +140,13 @@ void finishCsi(KeyReader& reader, std::uint8_t final) {
           ? -1
           : plainNumber({reader.parameters, static_cast<std::size_t>(reader.parameterLength)});
   if (number < 0) return;
-  if (final == '~') {
+  if (final == '~' && (number == pasteStart || number == pasteEnd)) {
+    reader.pasting = number == pasteStart;
+  } else if (final == 'M' && reader.parameterLength == 0) {
+    reader.state = State::mouse;
+    reader.mouseBytesLeft = mouseReportBytes;
+    reader.mouseLeadSeen = false;
+  } else if (final == '~') {
     pushScanCode(reader, numberedKey(number));
   } else if (number <= 1) {
     pushScanCode(reader, letterKey(final));
@@ -132,14 +156,14 @@ void finishCsi(KeyReader& reader, std::uint8_t final) {
 // SS3 keys: the cursor keys and F1 to F4, and the keypad's keys in its
 // application mode as the characters printed on them.
 void finishSs3(KeyReader& reader, std::uint8_t final) {
-  if (reader.overLong || reader.parameterLength != 0) return;
+  if (reader.overLong || reader.parameterLength != 0 || reader.pasting) return;
   constexpr std::string_view keypad = "*+,-./0123456789";
   if (final >= 'j' && final <= 'y') {
-    reader.keys.push_back(static_cast<std::uint8_t>(keypad[final - 'j']));
+    pushCharacter(reader, static_cast<std::uint8_t>(keypad[final - 'j']));
   } else if (final == 'M') {
-    reader.keys.push_back(enterKey);
+    pushCharacter(reader, enterKey);
   } else if (final == 'X') {
-    reader.keys.push_back('=');
+    pushCharacter(reader, '=');
   } else {
     pushScanCode(reader, letterKey(final));
   }
@@ -179,13 +203,19 @@ void startCharacter(KeyReader& reader, std::uint8_t lead) {
   reader.state = State::character;
 }
 
+void readInGround(KeyReader& reader, std::uint8_t byte);
+
 void finishCharacter(KeyReader& reader) {
   const char32_t character = reader.character;
   reader.state = State::ground;
   if (character < reader.smallestCharacter || character > 0x10FFFF ||
       (character >= 0xD800 && character <= 0xDFFF))
     return;
-  if (const std::uint8_t code = codePageByte(character); code != 0) reader.keys.push_back(code);
+  if (character <= 0x9F) {
+    readInGround(reader, static_cast<std::uint8_t>(character));  // a C1 control
+  } else if (const std::uint8_t code = codePageByte(character); code != 0) {
+    pushCharacter(reader, code);
+  }
 }
 
 void readInGround(KeyReader& reader, std::uint8_t byte) {
@@ -211,7 +241,7 @@ void readInGround(KeyReader& reader, std::uint8_t byte) {
       break;
   }
   if (byte < 0x80) {
-    reader.keys.push_back(byte);
+    pushCharacter(reader, byte);
   } else {
     startCharacter(reader, byte);
   }
@@ -233,11 +263,11 @@ void readAfterEscape(KeyReader& reader, std::uint8_t byte) {
       reader.state = State::text;
       return;
     case escapeKey:
-      reader.keys.push_back(escapeKey);  // the one before; this one waits in turn
+      pushCharacter(reader, escapeKey);  // the one before; this one waits in turn
       return;
     default:
       // An Alt combination or keys bunched together: Esc, then the byte as itself.
-      reader.keys.push_back(escapeKey);
+      pushCharacter(reader, escapeKey);
       reader.state = State::ground;
       readInGround(reader, byte);
       return;
@@ -255,14 +285,15 @@ void readInSequence(KeyReader& reader, std::uint8_t byte) {
     return;
   }
   if (isFinal(byte)) {
-    if (reader.state == State::linuxFunction) {
+    const State begun = reader.state;
+    reader.state = State::ground;  // unless the sequence goes on (a mouse report)
+    if (begun == State::linuxFunction) {
       if (byte >= 'A' && byte <= 'E') pushScanCode(reader, functionKey(byte - 'A' + 1));
     } else if (csi) {
       finishCsi(reader, byte);
     } else {
       finishSs3(reader, byte);
     }
-    reader.state = State::ground;
   } else if (byte >= 0x20 && byte <= 0x3F && reader.state != State::linuxFunction) {
     keepParameter(reader, byte);
   } else if (byte == escapeKey) {
@@ -302,6 +333,17 @@ void readInCharacter(KeyReader& reader, std::uint8_t byte) {
   if (--reader.continuationsLeft == 0) finishCharacter(reader);
 }
 
+// A mouse report's bytes: each a button or a coordinate plus 32, or, in the
+// terminal's UTF-8 mouse mode, a coordinate as a UTF-8 character of two bytes.
+void readInMouse(KeyReader& reader, std::uint8_t byte) {
+  if (reader.utf8 && !reader.mouseLeadSeen && byte >= 0xC2 && byte <= 0xDF) {
+    reader.mouseLeadSeen = true;
+    return;
+  }
+  reader.mouseLeadSeen = false;
+  if (--reader.mouseBytesLeft == 0) reader.state = State::ground;
+}
+
 }  // namespace
 
 void readKeyByte(KeyReader& reader, std::uint8_t byte, KeyTime now) {
@@ -331,12 +373,15 @@ void readKeyByte(KeyReader& reader, std::uint8_t byte, KeyTime now) {
     case State::character:
       readInCharacter(reader, byte);
       return;
+    case State::mouse:
+      readInMouse(reader, byte);
+      return;
   }
 }
 
 void readKeyTimeout(KeyReader& reader, KeyTime now) {
   if (reader.state == State::ground || now - reader.lastByteAt < reader.escapeDelay) return;
-  if (reader.state == State::escape) reader.keys.push_back(escapeKey);
+  if (reader.state == State::escape) pushCharacter(reader, escapeKey);
   reader.state = State::ground;
 }
 

@@ -7,7 +7,15 @@
 // whole), OSC, DCS, APC, PM and SOS strings to BEL or ESC \. An Esc is a lone
 // Esc when nothing that continues a sequence follows it within the Esc delay;
 // Esc and any other byte are two keys. Typed UTF-8 characters become the code
-// page's byte for them, or nothing when it has none.
+// page's byte for them, or nothing when it has none; a C1 control that comes
+// UTF-8 encoded (U+0080 to U+009F) is read as its raw byte would be, so that the
+// string it begins is never typed.
+//
+// A paste (between ESC [ 200 ~ and ESC [ 201 ~, the terminal's bracketed paste)
+// is text, not keys: each printable character comes as 0, `scan::pasted` and the
+// character, and its controls and escape sequences give nothing. Ctrl-C still
+// ends browsing inside one. A mouse report (ESC [ M and three bytes; the other
+// forms are CSIs) is read whole and ignored: the program asks for none.
 #pragma once
 
 #include <chrono>
@@ -27,7 +35,7 @@ struct KeyReader {
   bool interrupted = false;       // Ctrl-C came: browsing ends at once
 
   // What is begun and not yet decided.
-  enum class State { ground, escape, csi, linuxFunction, ss3, text, textEscape, character };
+  enum class State { ground, escape, csi, linuxFunction, ss3, text, textEscape, character, mouse };
   State state = State::ground;
   KeyTime lastByteAt{0};
   char parameters[16] = {};  // a CSI's or SS3's bytes before its final one
@@ -36,6 +44,9 @@ struct KeyReader {
   char32_t character = 0;  // the UTF-8 character so far
   int continuationsLeft = 0;
   char32_t smallestCharacter = 0;  // below it the encoding was over-long
+  bool pasting = false;            // inside a bracketed paste, whatever the state
+  int mouseBytesLeft = 0;          // of a mouse report's three
+  bool mouseLeadSeen = false;      // a UTF-8 lead byte: its continuation counts with it
 };
 
 void readKeyByte(KeyReader& reader, std::uint8_t byte, KeyTime now);

@@ -1,7 +1,8 @@
 // The keyboard as the browse loop sees it. The shell sets it: the terminal
 // backend in the program, a scripted queue in tests. Only the loop reads keys;
 // a page is given `keyWaiting` alone.
-// Keys are a character, or 0 followed by a scan code on the next call.
+// Keys are a character, or 0 followed by a scan code on the next call (and, for a
+// pasted character, the character on the call after).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,9 @@ inline constexpr std::uint8_t down = 80;
 inline constexpr std::uint8_t pageDown = 81;
 // Not a key: after a 0, word that the terminal changed size. No PC key sends it.
 inline constexpr std::uint8_t terminalResized = 255;
+// Not a key either: after a 0, the next byte is a character that came in a paste,
+// which only a page that takes typed text uses.
+inline constexpr std::uint8_t pasted = 254;
 }  // namespace scan
 
 inline constexpr std::uint8_t escapeKey = 27;

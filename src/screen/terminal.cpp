@@ -81,6 +81,8 @@ bool startTerminal(std::string& problem) {
   meta(stdscr, TRUE);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
   backend::setUpKeyReader(utf8, get_escdelay());
+  std::fputs(backend::bracketedPasteOn, stdout);
+  std::fflush(stdout);
   backend::setUpColours();
   backend::prepareCrashRestore();
   backend::installBrowsingSignals();
@@ -112,6 +114,7 @@ void stopTerminal(std::string_view plainLines) {
   if (session.screen == nullptr) return;
   curs_set(1);
   endwin();
+  std::fputs(backend::bracketedPasteOff, stdout);
   backend::restoreDefaultSignals();
   if (!session.alternateScreen) {
     const char* clear = tigetstr("clear");

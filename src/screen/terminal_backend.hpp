@@ -16,6 +16,11 @@ inline constexpr int readTimeoutMs = 100;  // so that a signal flag is seen soon
 // terminal counts as no larger than this, whatever size it reports.
 inline constexpr GridSize largestTerminal{1000, 1000};
 
+// The terminal's bracketed paste, so that a paste comes marked as one and its
+// text is never taken for keys. Terminals that do not know it ignore both.
+inline constexpr char bracketedPasteOn[] = "\033[?2004h";
+inline constexpr char bracketedPasteOff[] = "\033[?2004l";
+
 // A terminfo string the terminal really has.
 inline bool usableString(const char* capability) {
   return capability != nullptr && capability != reinterpret_cast<const char*>(-1) &&

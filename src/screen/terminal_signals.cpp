@@ -100,13 +100,16 @@ void setHandler(int signalNumber, void (*handler)(int), int flags) {
   sigaction(signalNumber, &action, nullptr);
 }
 
-void appendCapability(const char* name) {
-  const char* value = tigetstr(name);
-  if (!backend::usableString(value)) return;
+void appendBytes(const char* value) {
   const std::size_t length = std::strlen(value);
   if (restoreLength + length > sizeof restoreBytes) return;
   std::memcpy(restoreBytes + restoreLength, value, length);
   restoreLength += length;
+}
+
+void appendCapability(const char* name) {
+  const char* value = tigetstr(name);
+  if (backend::usableString(value)) appendBytes(value);
 }
 
 }  // namespace
@@ -131,6 +134,7 @@ void prepareCrashRestore() {
   appendCapability("cnorm");
   appendCapability("rmkx");
   appendCapability("rmcup");
+  appendBytes(backend::bracketedPasteOff);
 }
 
 void installBrowsingSignals() {

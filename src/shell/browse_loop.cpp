@@ -113,6 +113,14 @@ bool takeBrowseKey(const ViewContext& view, BrowseState& state, BrowsePages& pag
   const Key key = readKey(keyboard);
   // Not a key: the next pass draws at the new size; no page closes for it.
   if (key == Key{true, scan::terminalResized}) return true;
+  if (key == Key{true, scan::pasted}) {
+    const std::uint8_t character = keyboard.waitForKey();
+    const Page* open = state.openPage;
+    if (open != nullptr && open->paste != nullptr && !sizeNoticeShown(state)) {
+      open->paste(pages, character);
+    }
+    return true;
+  }
   // Nothing is on show to act on: only Esc acts (Ctrl-C ends in the terminal).
   if (sizeNoticeShown(state) && key != Key{false, escapeKey}) return true;
   if (const Page* open = state.openPage; open != nullptr) {

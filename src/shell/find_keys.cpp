@@ -36,9 +36,15 @@ constexpr KeyLine<std::string, PromptAnswer> promptKeys[] = {
 PromptAnswer answerPromptKey(std::string& typed, bool extended, std::uint8_t code) {
   if (extended) return PromptAnswer::open;
   if (const auto answer = answerKey(promptKeys, typed, Key{false, code})) return *answer;
-  // From 128 on, the code page's characters: the key reader typed them so.
-  if (code >= ' ' && typed.size() < findTextLimit) typed.push_back(static_cast<char>(code));
+  typeIntoPrompt(typed, code);
   return PromptAnswer::open;
+}
+
+void typeIntoPrompt(std::string& typed, std::uint8_t code) {
+  // From 128 on, the code page's characters: the key reader typed them so.
+  if (code >= ' ' && code != deleteKey && typed.size() < findTextLimit) {
+    typed.push_back(static_cast<char>(code));
+  }
 }
 
 RegisteredKeyTable promptKeyTable() {

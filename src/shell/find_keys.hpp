@@ -20,6 +20,10 @@ enum class PromptAnswer { open, closed, search };
 // asks for the search, Esc closes. Every other key changes nothing.
 PromptAnswer answerPromptKey(std::string& typed, bool extended, std::uint8_t code);
 
+// A pasted character on the open prompt: typed as a printable key is, while there
+// is room; nothing else.
+void typeIntoPrompt(std::string& typed, std::uint8_t code);
+
 // Those keys, for the registry (the help page lists them).
 RegisteredKeyTable promptKeyTable();
 

@@ -39,6 +39,10 @@ KeyAnswer answerPrompt(const ViewContext& view, BrowseState& state, BrowsePages&
   return KeyAnswer::handled;
 }
 
+void pasteIntoPrompt(BrowsePages& pages, std::uint8_t character) {
+  typeIntoPrompt(pages.findState.typed, character);
+}
+
 void drawAnswer(const PageDrawing& drawing) {
   drawNotFound(drawing.view.screen, drawing.pages.findState.last);
 }
@@ -51,7 +55,8 @@ void findAgain(const ViewContext& view, BrowseState& state, BrowsePages& pages,
 }  // namespace
 
 Page findPromptPage() {
-  return Page{.open = openPrompt, .draw = drawPrompt, .answer = answerPrompt};
+  return Page{
+      .open = openPrompt, .draw = drawPrompt, .answer = answerPrompt, .paste = pasteIntoPrompt};
 }
 
 Page notFoundPage() {

@@ -36,6 +36,11 @@ KeyAnswer answerFilter(ListPageState& page, Key key) {
   return KeyAnswer::handled;
 }
 
+// Pasted text is typed into the filter while it is open, and does nothing else.
+void pasteIntoFilter(BrowsePages& pages, std::uint8_t character) {
+  if (pages.listState.typing) typeIntoPrompt(pages.listState.typed, character);
+}
+
 // What the list's keys act on: the frame's place (Enter changes it) and the list.
 struct ListKeyTarget {
   BrowseState& state;
@@ -199,8 +204,11 @@ RegisteredKeyTable listKeyTable() {
 }
 
 Page listPage() {
-  return Page{
-      .wholeTerminal = true, .open = openListPage, .draw = drawListPage, .answer = answerList};
+  return Page{.wholeTerminal = true,
+              .open = openListPage,
+              .draw = drawListPage,
+              .answer = answerList,
+              .paste = pasteIntoFilter};
 }
 
 }  // namespace quellmar

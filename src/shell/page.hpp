@@ -115,6 +115,9 @@ struct Page {
   // Null: every key is passed on.
   KeyAnswer (*answer)(const ViewContext& view, BrowseState& state, BrowsePages& pages,
                       Key key) = nullptr;
+  // Null: pasted text does nothing here. A character of a paste: the loop hands
+  // it to the open page alone, never as a key, so that pasted text cannot act.
+  void (*paste)(BrowsePages& pages, std::uint8_t character) = nullptr;
   // Null: nothing to bring into range. For a section's page, called before each
   // pass draws it, once the record is brought down to the section's last: brings
   // the page's own place (the message page) into range of the record on show.

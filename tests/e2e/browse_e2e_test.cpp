@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/exit_harness.hpp"
 #include "rules/bounded_text.hpp"
 #include "rules/text.hpp"
 #include "support/terminal_session.hpp"
@@ -315,6 +316,7 @@ TEST_F(DemoBrowse, SignalsAndCrashesRestoreAndEndAsTheSignalWould) {
     EXPECT_EQ(paneValue(signalled, "#{alternate_on}"), "0") << "signal " << signalNumber;
     EXPECT_EQ(paneValue(signalled, "#{cursor_flag}"), "1") << "signal " << signalNumber;
     EXPECT_NE(captureText(signalled).find("earlier line two"), std::string::npos);
+    expectBracketedPasteOff(signalled);
   }
 }
 

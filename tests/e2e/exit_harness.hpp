@@ -83,6 +83,14 @@ inline int programPid(const TerminalSession& session) {
   return found;
 }
 
+// After the run, the shell's terminal echoes a paste: with bracketed paste left
+// on, its marks too.
+inline void expectBracketedPasteOff(const TerminalSession& session) {
+  pasteText(session, "pasted after the run");
+  EXPECT_TRUE(waitForText(session, "pasted after the run")) << captureText(session);
+  EXPECT_EQ(captureText(session).find("[200~"), std::string::npos) << "bracketed paste left on";
+}
+
 // After the run has ended: the program's status as its shell saw it (128 + the
 // signal for a signal), and the terminal as usable as before.
 inline int expectTerminalGivenBack(const TerminalSession& session, const std::string& directory) {
@@ -95,6 +103,7 @@ inline int expectTerminalGivenBack(const TerminalSession& session, const std::st
   EXPECT_EQ(paneValue(session, "#{cursor_flag}"), "1") << "cursor left hidden";
   EXPECT_NE(captureText(session).find(beforeRunLine), std::string::npos)
       << "the screen from before the run is not back";
+  expectBracketedPasteOff(session);
   const std::string status = fileText(directory + "/status");
   return status.empty() ? -1 : std::atoi(status.c_str());
 }

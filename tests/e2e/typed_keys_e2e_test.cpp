@@ -1,6 +1,7 @@
 // Keys as terminals really send them, in the real binary in tmux: F1 in the forms
 // a terminfo entry does not describe, bunched Escs, a pasted escape sequence on
-// the find prompt, and a character beyond ASCII typed there.
+// the find prompt, and a character beyond ASCII typed there; a bracketed paste
+// while browsing and on the prompt.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +75,20 @@ TEST_F(TypedKeys, PastedSequencesTypeNothingAndAnAccentFindsItsName) {
   sendKeys(session, {"Enter"});
   EXPECT_TRUE(waitForText(session, "Clément Star")) << captureText(session);
   EXPECT_EQ(cellsText(captureScreen(session), 35, 7, 20), "Clément Star        ");
+  sendKeys(session, {"Escape"});
+  EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
+}
+
+TEST_F(TypedKeys, APasteDoesNothingWhileBrowsingAndIsTypedOnThePrompt) {
+  start();
+  pasteText(session, "q");
+  sendKeys(session, {"/"});
+  ASSERT_TRUE(waitForText(session, "Find:")) << captureText(session);
+  pasteText(session, "Lark\n");
+  ASSERT_TRUE(waitForText(session, "Find: Lark")) << captureText(session);
+  sendKeys(session, {"Enter"});
+  ASSERT_TRUE(waitForText(session, "Lark of Osse")) << captureText(session);
+  EXPECT_EQ(cellsText(captureScreen(session), 35, 7, 12), "Lark of Osse");
   sendKeys(session, {"Escape"});
   EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
 }

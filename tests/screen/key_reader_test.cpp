@@ -38,17 +38,24 @@ Keys keysOf(std::initializer_list<Read> reads, bool utf8 = true) {
   return Keys(reader.keys.begin(), reader.keys.end());
 }
 
+// Reads and the keys they make, for a table of cases.
+struct ReadCase {
+  const char* what;
+  std::initializer_list<Read> reads;
+  Keys keys;
+};
+
+template <std::size_t count>
+void expectKeys(const ReadCase (&cases)[count]) {
+  for (const ReadCase& c : cases) EXPECT_EQ(keysOf(c.reads), c.keys) << c.what;
+}
+
 constexpr std::uint8_t esc = escapeKey;
 constexpr std::uint8_t f1 = 59;
 
 TEST(KeyReader, SequencesAreReadToTheirEnd) {
   const std::string longCsi = "\x1b[" + std::string(36, '0') + "1~";
-  struct Case {
-    const char* what;
-    std::initializer_list<Read> reads;
-    Keys keys;
-  };
-  const Case cases[] = {
+  const ReadCase cases[] = {
       {"OSC ended by BEL", {{"\x1b]0;quit\x07", 0}}, {}},
       {"OSC ended by ST", {{"\x1b]0;quit\x1b\\", 0}}, {}},
       {"DCS, a terminal's reply", {{"\x1bP1$r0;1m\x1b\\", 0}}, {}},
@@ -75,16 +82,11 @@ TEST(KeyReader, SequencesAreReadToTheirEnd) {
          0}},
        {0, scan::right}},
   };
-  for (const Case& c : cases) EXPECT_EQ(keysOf(c.reads), c.keys) << c.what;
+  expectKeys(cases);
 }
 
 TEST(KeyReader, EachEscIsOneEsc) {
-  struct Case {
-    const char* what;
-    std::initializer_list<Read> reads;
-    Keys keys;
-  };
-  const Case cases[] = {
+  const ReadCase cases[] = {
       {"a lone Esc", {{"\x1b", 0}}, {esc}},
       {"Esc Esc in one read", {{"\x1b\x1b", 0}}, {esc, esc}},
       {"Esc Esc within the delay", {{"\x1b", 0}, {"\x1b", 10}}, {esc, esc}},
@@ -94,7 +96,7 @@ TEST(KeyReader, EachEscIsOneEsc) {
       {"Esc then an arrow", {{"\x1b\x1b[B", 0}}, {esc, 0, scan::down}},
       {"Esc then Enter", {{"\x1b\r", 0}}, {esc, enterKey}},
   };
-  for (const Case& c : cases) EXPECT_EQ(keysOf(c.reads), c.keys) << c.what;
+  expectKeys(cases);
 }
 
 TEST(KeyReader, KeysInTheirCommonForms) {
@@ -160,6 +162,89 @@ TEST(KeyReader, TypedCharactersAsTheCodePageHasThem) {
   for (const Case& c : cases) EXPECT_EQ(keysOf(c.reads, c.utf8), c.keys) << c.what;
 }
 
+// A pasted character as the keyboard hands it out.
+Keys pasted(std::string_view text) {
+  Keys keys;
+  for (char character : text) {
+    keys.insert(keys.end(), {0, scan::pasted, static_cast<std::uint8_t>(character)});
+  }
+  return keys;
+}
+
+Keys joined(Keys first, const Keys& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+TEST(KeyReader, APasteIsTextNeverKeys) {
+  const ReadCase cases[] = {
+      {"a pasted q", {{"\x1b[200~q\x1b[201~", 0}}, pasted("q")},
+      {"keys after the paste are keys",
+       {{"\x1b[200~ab\x1b[201~q\x1b[A", 0}},
+       joined(pasted("ab"), {'q', 0, scan::up})},
+      {"its controls, Escs and sequences give nothing",
+       {{"\x1b[200~a\r\n\t\x08\x7f\x1b\x1b[A\x1bOq\x1b[5~b\x1b[201~", 0}},
+       pasted("ab")},
+      {"a lone Esc at its end", {{"\x1b[200~a\x1b", 0}, {"\x1b[201~", 100}}, pasted("a")},
+      {"UTF-8 in it as the code page's",
+       {{"\x1b[200~\xc3\xa9\x1b[201~", 0}},
+       {0, scan::pasted, 0x82}},
+      {"slow over a link: still one paste",
+       {{"\x1b[200~ab", 0}, {"c", 500}, {"\x1b[201~", 900}, {"q", 950}},
+       joined(pasted("abc"), {'q'})},
+      {"the 8-bit forms",
+       {{"\x9b"
+         "200~x\x9b"
+         "201~",
+         0}},
+       pasted("x")},
+      {"its end alone is nothing", {{"\x1b[201~q", 0}}, {'q'}},
+  };
+  expectKeys(cases);
+}
+
+TEST(KeyReader, MouseReportsAreIgnoredWhole) {
+  const ReadCase cases[] = {
+      {"a click at column 81, row 1: its bytes are no keys", {{"\x1b[M q!x", 0}}, {'x'}},
+      {"a release", {{"\x1b[M#qqx", 0}}, {'x'}},
+      {"split over reads", {{"\x1b[M", 0}, {" q", 10}, {"!", 20}, {"x", 30}}, {'x'}},
+      {"UTF-8 coordinates", {{"\x1b[M \xc4\x80\xc3\xbfx", 0}}, {'x'}},
+      {"8-bit CSI", {{"\x9bM q!x", 0}}, {'x'}},
+      {"SGR form", {{"\x1b[<0;81;3M\x1b[<0;81;3mx", 0}}, {'x'}},
+      {"urxvt form", {{"\x1b[32;81;3Mx", 0}}, {'x'}},
+      {"cut short, then keys", {{"\x1b[M ", 0}, {"x", 100}}, {'x'}},
+  };
+  expectKeys(cases);
+}
+
+TEST(KeyReader, AC1ControlInUtf8IsReadAsItsByte) {
+  struct Case {
+    const char* what;
+    std::string_view bytes;
+    Keys keys;
+  };
+  const Case cases[] = {
+      {"U+009D OSC to BEL",
+       "\xc2\x9d"
+       "0;quit\x07x",
+       {'x'}},
+      {"U+0090 DCS to ST", "\xc2\x90q\x1b\\x", {'x'}},
+      {"U+0098 SOS, U+009E PM, U+009F APC", "\xc2\x98q\x07\xc2\x9eq\x07\xc2\x9fq\x07x", {'x'}},
+      {"U+009B CSI: a CSI",
+       "\xc2\x9b"
+       "2J\xc2\x9b"
+       "C",
+       {0, scan::right}},
+      {"U+008F SS3: an SS3",
+       "\xc2\x8f"
+       "P",
+       {0, f1}},
+      {"other C1 controls type nothing", "\xc2\x80\xc2\x85\xc2\x9cx", {'x'}},
+      {"U+00A1 and on are characters", "\xc2\xa1", {0xAD}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keysOf({{c.bytes, 0}}), c.keys) << c.what;
+}
+
 TEST(KeyReader, WaitsTheEscDelayAfterTheLastByte) {
   KeyReader reader;
   EXPECT_EQ(keyWaitLeft(reader, KeyTime{0}), std::nullopt);
@@ -177,7 +262,8 @@ TEST(KeyReader, WaitsTheEscDelayAfterTheLastByte) {
 }
 
 TEST(KeyReader, CtrlCInterruptsAnywhere) {
-  for (std::string_view bytes : {"\x03", "\x1b[1\x03", "\x1b]0;\x03", "\xc3\x03"}) {
+  for (std::string_view bytes :
+       {"\x03", "\x1b[1\x03", "\x1b]0;\x03", "\xc3\x03", "\x1b[200~\x03", "\x1b[M\x03"}) {
     KeyReader reader;
     for (char byte : bytes) readKeyByte(reader, static_cast<std::uint8_t>(byte), KeyTime{0});
     EXPECT_TRUE(reader.interrupted) << bytes.size();

@@ -76,6 +76,14 @@ struct FindPageTest : ::testing::Test {
   void type(std::string_view text) {
     for (char c : text) ASSERT_TRUE(press(static_cast<std::uint8_t>(c)));
   }
+  // Text as the terminal's bracketed paste hands it over, a character at a time.
+  void paste(std::string_view text) {
+    for (char c : text) {
+      fixture.keys.press({0, scan::pasted, static_cast<std::uint8_t>(c)});
+      ASSERT_TRUE(takeBrowseKey(fixture.context(), state, pages, fixture.keyboard));
+      pass();
+    }
+  }
   void find(std::string_view text) {
     ASSERT_TRUE(press('/'));
     type(text);
@@ -250,6 +258,26 @@ TEST_F(FindPageTest, ThePromptTakesPrintableCharactersUpTo40) {
   ASSERT_TRUE(press('/'));
   ASSERT_TRUE(press(enter));
   EXPECT_EQ(statusRow().substr(0, 44), exitHint);
+}
+
+TEST_F(FindPageTest, PastedTextIsTypedOnThePromptAndDoesNothingElsewhere) {
+  const TextPage frame = screen.page;
+  paste("qjlL/?C\x1b");  // keys of the frame, typed out: none acts
+  EXPECT_TRUE(screen.page == frame);
+  EXPECT_EQ(state.openPage, nullptr);
+  ASSERT_TRUE(press('?'));
+  paste("q");
+  EXPECT_EQ(state.openPage, &pages.help);  // the help stays, as if nothing came
+  ASSERT_TRUE(press(esc));
+
+  ASSERT_TRUE(press('/'));
+  paste("halb");
+  EXPECT_EQ(statusRow(), padded(" Find: halb", 80));
+  paste(std::string(40, 'x'));  // no more than the prompt holds
+  EXPECT_EQ(statusRow(), padded(" Find: halb" + std::string(36, 'x'), 80));
+  for (int k = 0; k < 36; ++k) ASSERT_TRUE(press(backspace));
+  ASSERT_TRUE(press(enter));
+  EXPECT_EQ(nameBox(), padded("Halberd"));
 }
 
 TEST_F(FindPageTest, PagerLettersActAsArrowsAndQEnds) {

@@ -63,6 +63,9 @@ struct ListBrowse : ::testing::Test {
   void type(std::string_view text) {
     for (char c : text) press({character(c)});
   }
+  void paste(std::string_view text) {
+    for (char c : text) keys.press({0, scan::pasted, static_cast<std::uint8_t>(c)});
+  }
 
   void browse() {
     Display display;
@@ -115,6 +118,20 @@ TEST_F(ListBrowse, FilterKeepsTheMatchingRowsAndEscOnThePromptChangesNothing) {
   EXPECT_TRUE(frames[11].cells == filtered.cells);
   EXPECT_FALSE(frames[12].isList());
   EXPECT_TRUE(frames[12].cells == frames[0].cells);
+}
+
+TEST_F(ListBrowse, PastedTextIsTypedIntoTheFilterAndDoesNothingOnTheList) {
+  press({character('L')});
+  paste("q>r");
+  press({character('/')});
+  paste("oss\r");
+  press({enter, esc, esc});
+  browse();
+  ASSERT_EQ(frames.size(), 12u);
+  EXPECT_TRUE(frames[4].cells == frames[1].cells);  // the list as it opened
+  EXPECT_EQ(frames[9].row(25).substr(0, 12), " Filter: oss");
+  EXPECT_EQ(frames[10].row(2).substr(0, 18), "120 Lark of Osse  ");
+  EXPECT_FALSE(frames[11].isList());
 }
 
 TEST_F(ListBrowse, LargerTerminalsShowMoreRowsAndColumnsSmallOnesTheNotice) {

@@ -217,6 +217,11 @@ void sendBytes(const TerminalSession& session, std::string_view bytes) {
   runShellCommand(command);
 }
 
+void pasteText(const TerminalSession& session, std::string_view text) {
+  runShellCommand(tmux(session) + "set-buffer -b quellmar-paste -- " + shellQuoted(text) + " && " +
+                  tmux(session) + "paste-buffer -p -d -b quellmar-paste");
+}
+
 void resizeSession(const TerminalSession& session, int columns, int rows) {
   runShellCommand(tmux(session) + "resize-window -x " + std::to_string(columns) + " -y " +
                   std::to_string(rows));

@@ -60,6 +60,9 @@ void endSession(TerminalSession& session);
 void sendKeys(const TerminalSession& session, const std::vector<std::string>& keys);
 // Bytes as the terminal would send them, e.g. "\x1b[1~".
 void sendBytes(const TerminalSession& session, std::string_view bytes);
+// Text pasted as tmux pastes: between the bracketed paste marks when the program
+// has asked for them, else as it is.
+void pasteText(const TerminalSession& session, std::string_view text);
 void resizeSession(const TerminalSession& session, int columns, int rows);
 
 // The visible screen, one line per row, trailing blanks cut.
