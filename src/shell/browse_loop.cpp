@@ -79,11 +79,7 @@ void drawBrowsePass(const ViewContext& view, BrowseState& state, const BrowsePag
     section.settle(view, state);
   }
   if (wholeTerminalOpen(state)) {
-    // A terminal too small for the frame is too small for any page on it: asking
-    // for 80 x 25 makes the terminal show its size notice until it is large enough.
-    const GridSize size = state.terminalSize;
-    const bool tooSmall = size.width < screenColumns || size.height < screenRows;
-    resetGrid(state.wholeTerminal, tooSmall ? GridSize{} : size);
+    resetGrid(state.wholeTerminal, pageGridSize(state.terminalSize));
     state.openPage->draw(PageDrawing{view, state, pages, keyWaiting, &state.wholeTerminal});
     return;
   }

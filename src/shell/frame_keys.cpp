@@ -174,13 +174,18 @@ then what changed since the older turn of
 (see
 .BR "SINCE AN OLDER TURN" ).)"},
      {{{{false, 'D'}, opens<&BrowsePages::report>}, {{false, 'd'}, opens<&BrowsePages::report>}}}},
-    {{{"? F1", "this page; any key closes"},
+    {{{"? F1", "this page; others close it"},
       "?, F1",
-      "the help page on the whole terminal: every key with a line on what it does; any key "
-      "closes it and does nothing else",
+      "the help page on the whole terminal: every key with a line on what it does; PgUp and PgDn "
+      "turn its pages, any other key closes it and does nothing else",
       R"(Show the help page on the whole terminal, every key with a line on what it
 does.
-Any key closes it and is not acted on otherwise, so
+When the keys take more than one screenful,
+.B PgUp
+and
+.B PgDn
+turn its pages.
+Any other key closes it and is not acted on otherwise, so
 .B Esc
 there closes the help without ending the program.)"},
      {{{{false, '?'}, opens<&BrowsePages::help>}, {{true, f1}, opens<&BrowsePages::help>}}}},

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "views/help_page.hpp"
+#include "views/help_view.hpp"
 
 namespace quellmar {
 

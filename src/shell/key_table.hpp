@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "shell/page.hpp"
-#include "views/help_page.hpp"
+#include "views/help_view.hpp"
 
 namespace quellmar {
 

@@ -124,6 +124,14 @@ struct Page {
   void (*settle)(const ViewContext& view, BrowseState& state) = nullptr;
 };
 
+// The size of the grid a page on the whole terminal draws into: the terminal's,
+// or 80 x 25 when it is smaller in either way, which has the terminal show its
+// size notice until it is large enough.
+inline GridSize pageGridSize(GridSize terminal) {
+  const bool tooSmall = terminal.width < screenColumns || terminal.height < screenRows;
+  return tooSmall ? GridSize{} : terminal;
+}
+
 // Opens `page` (one of `pages`) over the current section: its `open` step, then
 // it is the page the loop draws and hands keys to first.
 inline void openPage(const ViewContext& view, BrowseState& state, BrowsePages& pages,

@@ -6,7 +6,8 @@
 namespace quellmar {
 
 std::vector<RegisteredKeyTable> keyTables() {
-  return {frameKeyTable(), promptKeyTable(), chartKeyTable(), listKeyTable(), reportKeyTable()};
+  return {frameKeyTable(), promptKeyTable(), chartKeyTable(),
+          listKeyTable(),  reportKeyTable(), helpKeyTable()};
 }
 
 }  // namespace quellmar

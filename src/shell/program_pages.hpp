@@ -30,6 +30,7 @@ struct BrowsePages {
   Page report = reportPage();
 
   FindState findState;
+  HelpPageState helpState;
   ChartPageState chartState;
   ListPageState listState;
   ReportPageState reportState;

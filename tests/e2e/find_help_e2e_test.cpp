@@ -66,13 +66,13 @@ TEST_F(FindHelpBrowse, EscOnThePromptClosesItAndTheFrameStillAnswersRight) {
 
 TEST_F(FindHelpBrowse, EscClosesTheHelpPageAndTheNextEscEnds) {
   sendKeys(session, {"?"});
-  ASSERT_TRUE(waitForText(session, "this page; any key closes")) << captureText(session);
+  ASSERT_TRUE(waitForText(session, "this page; others close it")) << captureText(session);
   sendKeys(session, {"Escape"});
   ASSERT_TRUE(waitForScreen(session, [](const CapturedScreen& s) {
                 return rowText(s, 13).find("Summary frame") == std::string::npos;
               }).rows.size() > 0);
   waitUntilSettled(session);
-  EXPECT_EQ(captureText(session).find("this page; any key closes"), std::string::npos)
+  EXPECT_EQ(captureText(session).find("this page; others close it"), std::string::npos)
       << captureText(session);
   EXPECT_NE(captureText(session).find("[Esc] Exit"), std::string::npos);
   sendKeys(session, {"Escape"});

@@ -62,7 +62,7 @@ TEST(StorageKeys, EveryKeyEndsTheStoragePage) {
   waitForScreen(session, [&](const CapturedScreen& s) { return viewRows(s) != starbase; });
   waitUntilSettled(session);
   sendKeys(session, {"F1"});
-  EXPECT_TRUE(waitForText(session, "this page; any key closes")) << captureText(session);
+  EXPECT_TRUE(waitForText(session, "this page; others close it")) << captureText(session);
   sendKeys(session, {"Escape"});
   EXPECT_EQ(viewRows(waitForScreen(
                 session, [&](const CapturedScreen& s) { return viewRows(s) == starbase; })),

@@ -14,7 +14,7 @@ namespace {
 
 using namespace ::quellmar::testing;
 
-constexpr const char* helpText = "this page; any key closes";
+constexpr const char* helpText = "this page; others close it";
 
 // The demo game with one ship's name holding é (0x82 in the code page).
 std::string writeAccentedDemo() {

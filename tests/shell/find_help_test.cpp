@@ -7,6 +7,7 @@
 
 #include "screen/grid_text.hpp"
 #include "shell/browse_loop.hpp"
+#include "shell/key_reference.hpp"
 #include "shell/summary_frame.hpp"
 #include "support/view_fixture.hpp"
 #include "turn_builder/result_file.hpp"
@@ -231,6 +232,38 @@ TEST_F(FindPageTest, EscClosesThePromptAndTheHelpWithoutEnding) {
   ASSERT_TRUE(press('q'));
   EXPECT_TRUE(screen.page == frame);
   EXPECT_FALSE(press(esc));
+}
+
+// PgDn turns the help until its last key line is on show, PgUp back to the first;
+// neither closes it, and at either end they stay. Any other key still closes it.
+TEST_F(FindPageTest, PgDnReachesTheHelpsLastKeyLineAndPgUpTurnsBack) {
+  const TextPage frame = screen.page;
+  const std::vector<HelpLine> lines = helpLines();
+  std::string last(lines.back().keys);
+  last.resize(helpKeysWidth, ' ');
+  last += lines.back().what;
+  const auto onShow = [&](const std::string& text) {
+    std::string page;
+    for (int row = 1; row <= 25; ++row) page += gridRowText(state.wholeTerminal, row);
+    return page.find(text) != std::string::npos;
+  };
+  const std::size_t screenfuls = helpPageCount(GridSize{80, 25}, lines);
+  ASSERT_TRUE(press('?'));
+  for (std::size_t turned = 1; turned < screenfuls; ++turned) {
+    EXPECT_FALSE(onShow(last)) << turned;
+    ASSERT_TRUE(pressScan(scan::pageDown));
+  }
+  EXPECT_TRUE(onShow(last));
+  ASSERT_TRUE(pressScan(scan::pageDown));
+  EXPECT_TRUE(onShow(last));
+  for (std::size_t turned = 0; turned < screenfuls; ++turned) {
+    ASSERT_TRUE(pressScan(scan::pageUp));
+  }
+  EXPECT_EQ(gridRowText(state.wholeTerminal, 2).substr(2, 13), "Summary frame");
+  EXPECT_EQ(state.openPage, &pages.help);
+  ASSERT_TRUE(pressScan(scan::right));
+  EXPECT_EQ(state.openPage, nullptr);
+  EXPECT_TRUE(screen.page == frame);
 }
 
 TEST_F(FindPageTest, ThePromptTakesPrintableCharactersUpTo40) {

@@ -1,9 +1,10 @@
 // The README's key tables and the manual page's KEYS section are exactly what the
-// key tables give; the help page lists every key of the tables.
+// key tables give, and the README, the player's guide, stays short.
 #include "shell/key_reference.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,6 +36,14 @@ TEST(KeyReference, TheReadmeAndTheManualPageHoldTheKeysTheTablesGive) {
     ASSERT_FALSE(written.empty()) << c.path << " has no place for the keys";
     EXPECT_EQ(file, written) << c.path << ": " << regenerate;
   }
+}
+
+// The player's guide is kept short: a longer one goes unread.
+TEST(KeyReference, TheReadmeHasAtMost250Lines) {
+  const std::string readme = sourceFile("README.md");
+  ASSERT_FALSE(readme.empty());
+  EXPECT_LE(std::count(readme.begin(), readme.end(), '\n'), 250)
+      << "README.md is the player's guide: trim its wording to 250 lines or fewer";
 }
 
 TEST(KeyReference, ManualKeyNamesAreBoldBetweenRomanSeparators) {
