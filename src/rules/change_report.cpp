@@ -53,11 +53,30 @@ struct SectionWords {
   bool differences;  // numbers followed by their difference
 };
 
+}  // namespace
+
+bool isAmount(std::string_view field) {
+  // Where a record is, where it goes, what it is and how it is set are no amounts.
+  static constexpr std::string_view notAmounts[] = {
+      // where it is and where it goes
+      "x", "y", "destinationDx", "destinationDy", "destinationX", "destinationY", "course", "warp",
+      // what it is and whose
+      "id", "owner", "planetId", "hullType", "engineType", "beamType", "torpedoType", "nativeRace",
+      // how it is set, and its climate
+      "mission", "towTarget", "interceptTarget", "colonistTax", "nativeTax", "temperature"};
+  for (std::string_view name : notAmounts) {
+    if (field == name) return false;
+  }
+  return true;
+}
+
+namespace {
+
 // More is a gain, less a loss, but for damage; the player's own records only. A
 // score row is everyone's: a rise is the player's gain, a rival's rise a loss.
 Tone changeTone(const FieldChange& change, const SectionWords& words, bool rival) {
   const std::int64_t difference = numberDifference(change.oldValue, change.newValue);
-  if (!words.own || difference == 0) return Tone::neutral;
+  if (!words.own || difference == 0 || !isAmount(change.field)) return Tone::neutral;
   const bool more = difference > 0;
   const bool gain = (more != (change.field == "damage")) != rival;
   return gain ? Tone::gain : Tone::loss;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/turn_diff.hpp"
@@ -40,6 +41,11 @@ struct ReportWords {
   // listed beside them (the maxima after the colonists) are left out.
   bool all = false;
 };
+
+// Whether a change of this field is a gain or a loss at all: counts and stores
+// are; positions, destinations, IDs, types, courses, speeds, taxes and
+// temperatures are not, and stay neutral.
+bool isAmount(std::string_view field);
 
 // The lines after the report's header, in the order of the viewer's menu.
 std::vector<ReportLine> changeReportLines(const TurnDiff& diff, const ReportWords& words);

@@ -20,14 +20,19 @@ std::size_t topInSight(std::size_t top, std::size_t cursor, std::size_t shown) {
 // The whole comparison is made here, when the page opens, not before the first frame.
 void openReport(const ViewContext& view, BrowseState&, BrowsePages& pages) {
   ReportPageState& report = pages.reportState;
+  const ReportPageState left{{}, report.top, report.cursor, report.backFromRecord};
   report = {};
   if (view.changes == nullptr || view.changes->oldTurn == nullptr) {
     report.lines = turnReportLines(view.result, view.reference, nullptr);
-    return;
+  } else {
+    const TurnDiff diff =
+        compareTurns({*view.changes->oldTurn, view.result, view.reference, view.settings, {}, {}});
+    report.lines = turnReportLines(view.result, view.reference, &diff);
   }
-  const TurnDiff diff =
-      compareTurns({*view.changes->oldTurn, view.result, view.reference, view.settings, {}, {}});
-  report.lines = turnReportLines(view.result, view.reference, &diff);
+  if (left.backFromRecord && left.cursor < report.lines.size()) {
+    report.top = left.top;
+    report.cursor = left.cursor;
+  }
 }
 
 void drawReport(const PageDrawing& drawing) {
@@ -98,7 +103,7 @@ KeyAnswer lastLine(ReportKeyTarget& target) {
 
 // A line naming a record of this turn shows it; a gone record has none.
 KeyAnswer showRecord(ReportKeyTarget& target) {
-  const ReportPageState& report = target.report;
+  ReportPageState& report = target.report;
   BrowseState& state = target.state;
   if (report.cursor >= report.lines.size()) return KeyAnswer::handled;
   const ReportLine& line = report.lines[report.cursor];
@@ -107,6 +112,7 @@ KeyAnswer showRecord(ReportKeyTarget& target) {
   state.currentSection = sectionNumber;
   currentRecord(state) =
       sectionNumber == section::scores ? 1 : static_cast<std::uint16_t>(*line.position + 1);
+  report.backFromRecord = true;
   return KeyAnswer::close;
 }
 KeyAnswer closeReport(ReportKeyTarget&) {

@@ -15,8 +15,9 @@ namespace quellmar {
 
 struct ReportPageState {
   std::vector<ReportLine> lines;
-  std::size_t top = 0;     // the first line shown
-  std::size_t cursor = 0;  // the line Enter acts on
+  std::size_t top = 0;          // the first line shown
+  std::size_t cursor = 0;       // the line Enter acts on
+  bool backFromRecord = false;  // Enter showed a record: opened again, the page is where it was
 };
 
 Page reportPage();

@@ -40,11 +40,12 @@ void drawLine(CellGrid& grid, const ReportLine& line, int row, bool underCursor)
     putGridText(grid, shown, column, row, colours(attribute));
     column += static_cast<int>(shown.size());
   };
+  // On the red bar a loss is yellow, which stays readable there.
+  const int loss = underCursor ? colour::yellow : colour::lightRed;
   for (const ToneSpan& span : line.tones) {
     put(at, span.start - at, base);
     put(span.start, span.length,
-        attributeOf(span.tone == Tone::gain ? colour::lightGreen : colour::lightRed,
-                    colour::black));
+        attributeOf(span.tone == Tone::gain ? colour::lightGreen : loss, colour::black));
     at = span.start + span.length;
   }
   put(at, line.text.size() - at, base);

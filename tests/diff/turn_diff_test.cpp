@@ -256,8 +256,9 @@ TEST(DiffText, ColoursGainsAndLossesOnlyWhenAsked) {
   EXPECT_NE(text.find("damage 12 -> \x1b[31m30\x1b[0m"), std::string::npos);
   EXPECT_NE(text.find("planets 8 -> \x1b[32m9\x1b[0m (\x1b[32m+1\x1b[0m)"), std::string::npos);
   EXPECT_NE(text.find("score 704 -> \x1b[31m824\x1b[0m (\x1b[31m+120\x1b[0m)"), std::string::npos);
-  // Foreign ships are neither.
+  // Foreign ships are neither, nor is where an own ship is: only amounts are.
   EXPECT_NE(text.find("\n  in sight 279 \"Grey Pilgrim\""), std::string::npos);
+  EXPECT_NE(text.find("\n    x 1467 -> 1472\n    y 1234 -> 1237\n"), std::string::npos);
   std::ostringstream plainText;
   writeDiffText(plainText, diff, false);
   EXPECT_EQ(plainText.str().find('\x1b'), std::string::npos);

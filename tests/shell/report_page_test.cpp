@@ -181,6 +181,30 @@ TEST_F(ReportBrowse, EnterOnALineNamingARecordShowsIt) {
   EXPECT_NE(frame.row(13).find("ID:            44"), std::string::npos) << frame.row(13);
 }
 
+// Back from the record Enter showed, D opens the page on the line it left; the
+// cursor bar keeps a loss readable there.
+TEST_F(ReportBrowse, OpenedAgainAfterEnterThePageIsOnTheLineItLeft) {
+  const TurnDiff diff = compareTurns({*demo.result, *next, *demo.reference, settings, {}, {}});
+  const std::vector<ReportLine> lines = turnReportLines(*next, *demo.reference, &diff);
+  const std::size_t damage = lineIndex(lines, "    damage 12 -> 30");
+  ASSERT_LT(damage, lines.size());
+  press({character('D')});
+  for (std::size_t k = 0; k < damage; ++k) press({scan::down});
+  press({enter, character('D'), esc, character('D'), esc, esc});
+  browse();
+  ASSERT_EQ(frames.size(), damage + 7);
+  const Shown& left = frames[damage + 1];
+  const Shown& back = frames[damage + 3];
+  ASSERT_TRUE(back.isReport());
+  EXPECT_TRUE(back.cells == left.cells);
+  const int row = back.cursorRow();
+  ASSERT_EQ(back.row(row), "     damage 12 -> 30");
+  const Cell& loss = back.at(19, row);
+  EXPECT_EQ(loss.attribute, attributeOf(colour::yellow, colour::red));
+  // Closed with Esc, the page opens at its first line again.
+  EXPECT_EQ(frames[damage + 5].cursorRow(), 2);
+}
+
 TEST_F(ReportBrowse, EnterOnAGoneRecordKeepsThePage) {
   const TurnDiff diff = compareTurns({*demo.result, *next, *demo.reference, settings, {}, {}});
   const std::vector<ReportLine> lines = turnReportLines(*next, *demo.reference, &diff);
