@@ -69,8 +69,9 @@ TextScreen browseScreen() {
   return screen;
 }
 
-void drawBrowsePass(const ViewContext& view, BrowseState& state, const BrowsePages& pages,
+void drawBrowsePass(const ViewContext& given, BrowseState& state, const BrowsePages& pages,
                     const KeyWaiting& keyWaiting) {
+  const ViewContext view = shownView(given, pages.steps);
   std::uint16_t& record = currentRecord(state);
   if (record > lastRecordOf(view, state.currentSection)) {
     record = lastRecordOf(view, state.currentSection);
@@ -104,8 +105,9 @@ void presentBrowsePass(const ViewContext& view, const BrowseState& state, const 
   display.present(wholeTerminalOpen(state) ? frameOf(state.wholeTerminal) : frameOf(view.screen));
 }
 
-bool takeBrowseKey(const ViewContext& view, BrowseState& state, BrowsePages& pages,
+bool takeBrowseKey(const ViewContext& given, BrowseState& state, BrowsePages& pages,
                    const Keyboard& keyboard) {
+  const ViewContext view = shownView(given, pages.steps);
   const Key key = readKey(keyboard);
   // Not a key: the next pass draws at the new size; no page closes for it.
   if (key == Key{true, scan::terminalResized}) return true;

@@ -90,6 +90,22 @@ score, and the player's point totals.)"},
 The frame shows Home as
 .BR [Pos1] .)"},
      {{{{true, scan::home}, toFirst}, {{true, scan::end}, toLast}}}},
+    {{{"< >", "the turn before, after"},
+      "<, >",
+      "the turn before or after the one shown (with `--since` the two turns), each section on the "
+      "same record where the turn has it; the marks then compare the turn shown with the one "
+      "before it",
+      R"(Show the turn before or after the one on show: with
+.B \-\-since
+the older turn and the turn file.
+Each section stays on the same ship, planet, starbase or target where the
+other turn has it, else on the same record number.
+The marks, the player line and
+.B D
+then compare the turn shown with the turn before it; the oldest turn has
+nothing to compare with.
+At either end the key does nothing.)"},
+     {{{{false, '<'}, turnBefore}, {{false, '>'}, turnAfter}}}},
     // The Messages page answers these.
     {{{"PgUp PgDn", "a message a line up, down"},
       "PgUp, PgDn",

@@ -24,18 +24,21 @@ struct RunEnd {
   std::string error;  // reported after the terminal is given back
 };
 
-RunEnd browse(LoadedTurn& turn, const ResultData* oldTurn) {
+RunEnd browse(LoadedTurn& turn, std::unique_ptr<ResultData> oldTurn) {
   TextScreen screen = browseScreen();
   const ScreenSnapshot userScreen = saveScreen(screen);
   const Keyboard keyboard = terminalKeyboard();
   // Matching the records is quick; each record's values are compared as it is shown.
-  TurnChanges changes;
-  if (oldTurn != nullptr) changes = matchTurns(*oldTurn, turn.result);
-  const ViewContext view{turn.result, turn.reference, turn.settings, screen,
-                         oldTurn != nullptr ? &changes : nullptr};
+  BrowsePages pages;
+  TurnSteps steps;
+  if (oldTurn != nullptr) {
+    steps = sinceSteps(std::move(oldTurn), turn.result);
+    pages.steps = &steps;
+  }
+  const ViewContext view{turn.result, turn.reference, turn.settings, screen};
   try {
-    drawSummaryFrame(view);
-    runBrowseLoop(view, keyboard, terminalDisplay());
+    drawSummaryFrame(shownView(view, pages.steps));
+    runBrowseLoop(view, keyboard, terminalDisplay(), std::move(pages));
   } catch (const TerminalEnd& end) {
     return RunEnd{end.exitCode, end.signalNumber, {}};
   } catch (const std::exception& failure) {
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     fatalError(std::cerr, problem);
     return 1;
   }
-  const RunEnd end = browse(*outcome.turn, outcome.oldTurn.get());
+  const RunEnd end = browse(*outcome.turn, std::move(outcome.oldTurn));
   // A start-up that loaded the turn wrote the banner alone; a terminal without an
   // alternate screen gets it written again.
   std::ostringstream plainLines;

@@ -16,6 +16,8 @@
 #include "shell/page.hpp"
 #include "shell/report_page.hpp"
 #include "shell/section_pages.hpp"
+#include "shell/turn_step_keys.hpp"
+#include "shell/turn_steps.hpp"
 
 namespace quellmar {
 
@@ -28,12 +30,16 @@ struct BrowsePages {
   Page chart = chartPage();
   Page list = listPage();
   Page report = reportPage();
+  Page turnNotice = turnNoticePage();
 
   FindState findState;
   HelpPageState helpState;
   ChartPageState chartState;
   ListPageState listState;
   ReportPageState reportState;
+  // The kept turns to step through, owned by whoever loaded them; null when there
+  // is only the one turn.
+  TurnSteps* steps = nullptr;
 };
 
 // Every key table with its headings, in the order the help page, the README and

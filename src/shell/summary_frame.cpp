@@ -37,27 +37,33 @@ constexpr char teeRight = static_cast<char>(195);
 constexpr char horizontal = static_cast<char>(196);
 constexpr char teeLeft = static_cast<char>(180);
 
-// With an older turn the line ends with "since turn N"; the race name is cut so
-// that the line stays on its row, never the numbers.
+// Between several turns the line says which is shown of which ("turn 38 of
+// 37-41") in place of the turn and the timestamp's label. With an older turn it
+// ends with "since turn N"; the race name is cut so that the line stays on its
+// row, never the numbers.
 void writePlayerLine(const ViewContext& view) {
   TextScreen& screen = view.screen;
   const TurnInfo& info = view.result.turnInfo;
   BoundedText race = trimName(raceName(view.reference, info.player));
+  BoundedText turn = numberText(info.turn);
+  if (turn.size() < 2) turn = BoundedText(" ") + turn;
+  BoundedText turnPart = BoundedText("  Turn: ") + turn + "  Timestamp: ";
+  if (view.kept.stepping) {
+    turnPart = BoundedText("  turn ") + numberText(info.turn) + " of " +
+               numberText(view.kept.first) + "-" + numberText(view.kept.last) + "  ";
+  }
   BoundedText since;
   if (view.changes != nullptr && view.changes->oldTurn != nullptr) {
     since = BoundedText("  since turn ") + numberText(view.changes->oldTurn->turnInfo.turn);
-    const BoundedText turn = numberText(info.turn);
-    // "  Player: ", "  Turn: ", the turn (at least 2 wide), "  Timestamp: " and 19.
-    const std::size_t rest =
-        10 + 8 + std::max<std::size_t>(turn.size(), 2) + 13 + 19 + since.size();
-    const std::size_t room = rest < screenColumns - 1 ? screenColumns - 1 - rest : 0;
-    if (race.size() > room) race = BoundedText(race.view().substr(0, room));
   }
+  // "  Player: ", the turn, the timestamp's 19 characters and what follows.
+  const std::size_t rest = 10 + turnPart.size() + 19 + since.size();
+  const std::size_t room = rest < screenColumns - 1 ? screenColumns - 1 - rest : 0;
+  if (race.size() > room && (view.kept.stepping || !since.empty()))
+    race = BoundedText(race.view().substr(0, room));
   writeText(screen, "  Player: ");
   writeText(screen, race);
-  writeText(screen, "  Turn: ");
-  writeNumber(screen, info.turn, 2);
-  writeText(screen, "  Timestamp: ");
+  writeText(screen, turnPart);
   writeText(screen, std::string_view(info.timestamp.data(), 10));
   writeText(screen, " ");
   writeText(screen, std::string_view(info.timestamp.data() + 10, 8));

@@ -11,6 +11,14 @@
 
 namespace quellmar {
 
+// The turns the frame steps through, by number: set only when there is more than
+// the one turn to show.
+struct KeptRange {
+  bool stepping = false;
+  std::uint16_t first = 0;
+  std::uint16_t last = 0;
+};
+
 struct ViewContext {
   const ResultData& result;
   const ReferenceData& reference;
@@ -18,6 +26,7 @@ struct ViewContext {
   TextScreen& screen;
   // The older turn given with --since, matched record by record; null without it.
   const TurnChanges* changes = nullptr;
+  KeptRange kept{};
 };
 
 // What the pages ask of each value they draw: the reference files and whether a

@@ -1,6 +1,7 @@
 // quellmar --since on the demo's two turns in a real terminal: the player line says
 // since which turn, a changed value is yellow on black, D opens the report page on
-// the whole terminal and Esc brings the frame back; q ends with exit code 0.
+// the whole terminal and Esc brings the frame back, < and > step between the two
+// turns; q ends with exit code 0.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +54,13 @@ TEST(SinceBrowse, MarksThePlayerLineAndTheReportPage) {
   EXPECT_NE(rowText(screen, 30).find("[Esc] back"), std::string::npos);
   sendKeys(session, {"Escape"});
   ASSERT_TRUE(waitForText(session, "since turn 37")) << captureText(session);
+
+  // < shows the older turn, unmarked; > the newer one again.
+  sendKeys(session, {"<"});
+  ASSERT_TRUE(waitForText(session, "turn 37 of 37-38")) << captureText(session);
+  EXPECT_EQ(captureText(session).find("since turn"), std::string::npos);
+  sendKeys(session, {">"});
+  ASSERT_TRUE(waitForText(session, "turn 38 of 37-38  ")) << captureText(session);
   sendKeys(session, {"q"});
   EXPECT_EQ(waitForExit(session), 0);
 }

@@ -132,13 +132,16 @@ TEST_F(FrameTest, TurnFieldAndUnknownPlayer) {
 namespace quellmar {
 namespace {
 
-// With an older turn the player line ends with "since turn N"; a race name too long
-// for the row is cut, never the turn numbers, and the menu stays on its rows.
+// With an older turn the player line ends with "since turn N"; between kept turns it
+// says which is shown of which, in place of the turn and the timestamp's label. A
+// race name too long for the row is cut, never the turn numbers, and the menu stays
+// on its rows.
 TEST_F(FrameTest, PlayerLineSinceTheOlderTurn) {
   const struct {
     std::string race;
     std::uint16_t turn, oldTurn;
     std::string line;
+    KeptRange kept{};
   } cases[] = {
       {"Ossic Union", 7, 6,
        "  Player: Ossic Union  Turn:  7  Timestamp: 12-24-2026 13:45:07  since turn 6"},
@@ -146,6 +149,26 @@ TEST_F(FrameTest, PlayerLineSinceTheOlderTurn) {
        "  Player: The Long Ossi  Turn:  7  Timestamp: 12-24-2026 13:45:07  since turn 5"},
       {"The Long Ossic Union", 65535, 65534,
        "  Player: The Lo  Turn: 65535  Timestamp: 12-24-2026 13:45:07  since turn 65534"},
+      {"Ossic Union",
+       38,
+       37,
+       "  Player: Ossic Union  turn 38 of 37-41  12-24-2026 13:45:07  since turn 37",
+       {true, 37, 41}},
+      {"Ossic Union",
+       37,
+       0,
+       "  Player: Ossic Union  turn 37 of 37-41  12-24-2026 13:45:07",
+       {true, 37, 41}},
+      {"The Long Ossic Union",
+       7,
+       6,
+       "  Player: The Long Ossic Unio  turn 7 of 5-9  12-24-2026 13:45:07  since turn 6",
+       {true, 5, 9}},
+      {"The Long Ossic Union",
+       65534,
+       65533,
+       "  Player: The  turn 65534 of 65533-65535  12-24-2026 13:45:07  since turn 65533",
+       {true, 65533, 65535}},
   };
   for (const auto& c : cases) {
     setRaceName(*fixture.reference, 4, c.race);
@@ -154,7 +177,8 @@ TEST_F(FrameTest, PlayerLineSinceTheOlderTurn) {
     old->turnInfo.turn = c.oldTurn;
     const TurnChanges changes = matchTurns(*old, *fixture.result);
     ViewContext view = fixture.context();
-    view.changes = &changes;
+    if (c.oldTurn != 0) view.changes = &changes;  // 0: the first kept turn, nothing older
+    view.kept = c.kept;
     drawSummaryFrame(view);
     EXPECT_EQ(screenRow(screen, 3), padded(c.line));
     EXPECT_LT(c.line.size(), 80u);

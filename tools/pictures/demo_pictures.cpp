@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data/startup_settings.hpp"
@@ -10,6 +11,7 @@
 #include "screen/grid_text.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
+#include "shell/turn_steps.hpp"
 #include "turn_builder/demo_game.hpp"
 #include "turn_builder/turn_pair.hpp"
 #include "views/view_context.hpp"
@@ -24,12 +26,16 @@ namespace {
 CellGrid shownAfter(const std::vector<std::uint8_t>& keys, GridSize terminal, bool since = false) {
   const builder::DemoGame demo = builder::makeDemoGame();
   const std::unique_ptr<ResultData> next = builder::makeNextDemoTurn(*demo.result);
-  const TurnChanges changes = matchTurns(*demo.result, *next);
   StartupSettings settings;
   settings.rstFileName = since ? "turn2.rst" : "turn1.rst";
   TextScreen screen = browseScreen();
-  const ViewContext view{since ? *next : *demo.result, *demo.reference, settings, screen,
-                         since ? &changes : nullptr};
+  const ViewContext view{since ? *next : *demo.result, *demo.reference, settings, screen};
+  BrowsePages pages;
+  TurnSteps steps;
+  if (since) {
+    steps = sinceSteps(std::make_unique<ResultData>(*demo.result), *next);
+    pages.steps = &steps;
+  }
 
   std::deque<std::uint8_t> queue(keys.begin(), keys.end());
   bool keysTaken = false;
@@ -53,8 +59,8 @@ CellGrid shownAfter(const std::vector<std::uint8_t>& keys, GridSize terminal, bo
                           shown.cells.assign(frame.cells, frame.cells + count);
                         },
                         [terminal] { return terminal; }};
-  drawSummaryFrame(view);
-  runBrowseLoop(view, keyboard, display);
+  drawSummaryFrame(shownView(view, pages.steps));
+  runBrowseLoop(view, keyboard, display, std::move(pages));
   return shown;
 }
 

@@ -1,0 +1,72 @@
+// The turns the viewer steps through with < and >, oldest first: the older turn of
+// --since and the turn file (two turns), or the turns a history database keeps. A
+// turn is loaded when it is first needed and let go again once it is neither shown
+// nor the one the shown turn is compared with, unless it was given loaded. The
+// frame always shows one of them, its marks comparing it with the turn before it.
+//
+// For other pages that need the kept turns (a plot across turns, tracks on the
+// chart): `keptTurnCount`, `keptTurnNumber` and `peekTurn` read any kept turn
+// without changing what is shown; `pages.steps` is null when only one turn is
+// loaded.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/load_error.hpp"
+#include "data/result_data.hpp"
+#include "rules/turn_changes.hpp"
+#include "shell/browse_state.hpp"
+#include "views/view_context.hpp"
+
+namespace quellmar {
+
+struct KeptTurn {
+  std::uint16_t number = 0;             // the turn's number, as its file says
+  const ResultData* result = nullptr;   // null while not loaded
+  std::unique_ptr<ResultData> owned{};  // what `result` points to when loaded here
+  bool given = false;                   // loaded before browsing: never let go
+};
+
+// Loads kept turn `index` into `into`; the error names the turn and its source.
+using KeptTurnLoader = std::function<LoadStatus(std::size_t index, ResultData& into)>;
+
+struct TurnSteps {
+  std::vector<KeptTurn> turns;  // oldest first; never empty while browsing
+  KeptTurnLoader load;          // for the turns not given; empty when all are
+  std::size_t shown = 0;        // into `turns`
+  TurnChanges changes;          // the shown turn against the one before it
+  std::string failure;          // why the last step could not load its turn
+};
+
+// --since: the older turn and the turn file, the newer one shown.
+TurnSteps sinceSteps(std::unique_ptr<ResultData> older, const ResultData& newer);
+
+// Puts turn `index` on show with the one before it loaded and matched, and lets
+// go of the others that were loaded on the way. False, with `failure` set, when a
+// turn needed cannot be loaded: nothing then changes.
+bool showTurn(TurnSteps& steps, std::size_t index);
+
+// Shows turn `index` and keeps each section on its record: the same ship, planet,
+// base or target where the turn has it, else the same record number (the pass
+// brings it into range); messages, combats and scores keep their numbers.
+bool stepTo(TurnSteps& steps, std::size_t index, BrowseState& state);
+
+// What the pages are given: the shown turn and its changes in place of the turn
+// `base` names, with the range of kept turns. `base` itself without steps.
+ViewContext shownView(const ViewContext& base, const TurnSteps* steps);
+
+std::size_t keptTurnCount(const TurnSteps& steps);
+std::uint16_t keptTurnNumber(const TurnSteps& steps, std::size_t index);
+
+// Kept turn `index` for reading only, without putting it on show: the loaded turn,
+// or the turn loaded into `scratch`. Null, with `failure` set, when it cannot be
+// loaded.
+const ResultData* peekTurn(const TurnSteps& steps, std::size_t index,
+                           std::unique_ptr<ResultData>& scratch, std::string& failure);
+
+}  // namespace quellmar

@@ -1,0 +1,202 @@
+// < and > in the frame: stepping between the two turns of --since and through a
+// longer list of kept turns loaded as they are needed, each section on its record,
+// the player line and the marks of the turn shown, and a turn that fails to load.
+#include "shell/turn_steps.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rules/record_pairs.hpp"
+#include "screen/colours.hpp"
+#include "shell/browse_loop.hpp"
+#include "shell/summary_frame.hpp"
+#include "support/screen_reading.hpp"
+#include "support/scripted_keyboard.hpp"
+#include "turn_builder/demo_game.hpp"
+#include "turn_builder/turn_pair.hpp"
+
+namespace quellmar {
+namespace {
+
+// Turns 37 to 41 of the demo game, 38 with one change of every kind.
+std::vector<std::unique_ptr<ResultData>> demoTurns(int count) {
+  std::vector<std::unique_ptr<ResultData>> turns;
+  turns.push_back(builder::makeDemoGame().result);
+  turns.push_back(builder::makeNextDemoTurn(*turns.back()));
+  while (static_cast<int>(turns.size()) < count)
+    turns.push_back(builder::makeFollowingDemoTurn(*turns.back()));
+  return turns;
+}
+
+struct Stepping : ::testing::Test {
+  builder::DemoGame demo = builder::makeDemoGame();
+  std::vector<std::unique_ptr<ResultData>> turns = demoTurns(5);
+  StartupSettings settings;
+  TextScreen screen = browseScreen();
+  testing::ScriptedKeyboard keys;
+  Keyboard keyboard = keys.keyboard();
+  TurnSteps steps;
+  BrowsePages pages;
+  BrowseState state;
+  int loads = 0;
+
+  ViewContext context() { return ViewContext{*turns.back(), *demo.reference, settings, screen}; }
+
+  // --since on turns 37 and 38.
+  void since() {
+    steps = sinceSteps(std::make_unique<ResultData>(*turns[0]), *turns[1]);
+    start();
+  }
+  // All five kept, the newest given and the rest loaded as needed; `failing` never loads.
+  void kept(std::size_t failing = 99) {
+    for (std::size_t n = 0; n < turns.size(); ++n)
+      steps.turns.push_back({turns[n]->turnInfo.turn, nullptr, nullptr, false});
+    steps.turns.back().result = turns.back().get();
+    steps.turns.back().given = true;
+    steps.load = [this, failing](std::size_t index, ResultData& into) -> LoadStatus {
+      ++loads;
+      if (index == failing)
+        return LoadError{LoadFailure::endsEarly, "turn 38 in game.db", "ship record 3", 40};
+      into = *turns[index];
+      return {};
+    };
+    ASSERT_TRUE(showTurn(steps, steps.turns.size() - 1));
+    start();
+  }
+  void start() {
+    pages.steps = &steps;
+    drawSummaryFrame(shownView(context(), &steps));
+    pass();
+  }
+  void pass() { drawBrowsePass(context(), state, pages, keyboard.keyWaiting); }
+  void press(char c) {
+    keys.press({static_cast<std::uint8_t>(c)});
+    ASSERT_TRUE(takeBrowseKey(context(), state, pages, keyboard));
+    pass();
+  }
+  std::size_t loadedNow() const {
+    std::size_t loaded = 0;
+    for (const KeptTurn& turn : steps.turns) loaded += turn.owned != nullptr ? 1 : 0;
+    return loaded;
+  }
+  bool yellowInTheView() const {
+    for (int row = 13; row <= 24; ++row)
+      for (int column = 3; column <= 80; ++column)
+        if (cellAt(screen, column, row).attribute == attributeOf(colour::yellow, colour::black))
+          return true;
+    return false;
+  }
+};
+
+TEST_F(Stepping, SinceStepsToTheOlderTurnAndBackWithItsCountsLineAndMarks) {
+  since();
+  EXPECT_EQ(screenRow(screen, 3).substr(0, 47), "  Player: Halvek Clans  turn 38 of 37-38  11-23");
+  EXPECT_NE(screenRow(screen, 3).find("  since turn 37"), std::string::npos);
+  EXPECT_TRUE(yellowInTheView());  // ship 12 moved
+  press('<');
+  const std::string older = screenRow(screen, 3);
+  EXPECT_EQ(older.substr(0, 42), "  Player: Halvek Clans  turn 37 of 37-38  ");
+  EXPECT_EQ(older.find("since"), std::string::npos);
+  EXPECT_EQ(screenText(screen, 1, 9, 14), "   12 Messages");  // turn 37's twelve
+  EXPECT_FALSE(yellowInTheView());
+  press('<');  // the first turn: nothing
+  EXPECT_EQ(screenRow(screen, 3), older);
+  press('>');
+  EXPECT_NE(screenRow(screen, 3).find("turn 38 of 37-38"), std::string::npos);
+  EXPECT_TRUE(yellowInTheView());
+  press('>');  // the last turn: nothing
+  EXPECT_NE(screenRow(screen, 3).find("turn 38 of 37-38"), std::string::npos);
+}
+
+// Each record of turn 38 stepped to turn 37: the same ship (ID and hull), planet,
+// base or target where 37 has it, else the same record number.
+TEST_F(Stepping, EachSectionKeepsItsRecordByKeyElseItsNumber) {
+  since();
+  const ResultData& newer = *turns[1];
+  const ResultData& older = *turns[0];
+  const auto check = [&](int sectionNumber, std::uint16_t count, auto keyOf, auto sameThing,
+                         const auto& newTable, const auto& oldTable, std::uint16_t oldCount) {
+    for (std::uint16_t record = 1; record <= count; ++record) {
+      BrowseState at;
+      at.cursor.recordNumber[static_cast<std::size_t>(sectionNumber - 1)] = record;
+      ASSERT_TRUE(showTurn(steps, 1));
+      ASSERT_TRUE(stepTo(steps, 0, at));
+      const std::uint16_t now = recordOf(at.cursor, sectionNumber);
+      const auto& mine = newTable[record - 1u];
+      bool found = false;
+      for (std::uint16_t n = 0; n < oldCount; ++n)
+        found = found || (keyOf(oldTable[n]) == keyOf(mine) && sameThing(oldTable[n], mine));
+      if (found) {
+        EXPECT_EQ(keyOf(oldTable[now - 1u]), keyOf(mine)) << sectionNumber << " " << record;
+      } else {
+        EXPECT_EQ(now, record) << sectionNumber << " " << record;
+      }
+    }
+  };
+  const auto id = [](const auto& r) -> std::uint32_t { return r.id; };
+  const auto planet = [](const auto& r) -> std::uint32_t { return r.planetId; };
+  const auto hull = [](const auto& a, const auto& b) { return a.hullType == b.hullType; };
+  const auto any = [](const auto&, const auto&) { return true; };
+  check(section::ships, newer.shipCount, id, hull, newer.shipRecords, older.shipRecords,
+        older.shipCount);
+  check(section::planets, newer.planetCount, planet, any, newer.planetRecords, older.planetRecords,
+        older.planetCount);
+  check(section::starbases, newer.starbaseCount, planet, any, newer.starbaseRecords,
+        older.starbaseRecords, older.starbaseCount);
+  check(section::targets, newer.targetCount, id, hull, newer.targetRecords, older.targetRecords,
+        older.targetCount);
+  // Messages, combats and scores keep their numbers.
+  BrowseState at;
+  at.cursor.recordNumber[section::messages - 1] = 2;
+  at.cursor.recordNumber[section::scores - 1] = 3;
+  ASSERT_TRUE(showTurn(steps, 1));
+  ASSERT_TRUE(stepTo(steps, 0, at));
+  EXPECT_EQ(recordOf(at.cursor, section::messages), 2);
+  EXPECT_EQ(recordOf(at.cursor, section::scores), 3);
+}
+
+// Five kept turns: each step loads at most the one turn it newly needs, only the
+// turn shown and the one before it stay loaded, and the marks follow the turn shown.
+TEST_F(Stepping, KeptTurnsLoadAsNeededAndOnlyTwoStayLoaded) {
+  kept();
+  EXPECT_EQ(loads, 1);  // turn 40, to compare 41 with
+  EXPECT_NE(screenRow(screen, 3).find("turn 41 of 37-41"), std::string::npos);
+  EXPECT_NE(screenRow(screen, 3).find("since turn 40"), std::string::npos);
+  for (int turn = 40; turn >= 37; --turn) {
+    const int before = loads;
+    press('<');
+    EXPECT_NE(screenRow(screen, 3).find("turn " + std::to_string(turn) + " of 37-41"),
+              std::string::npos);
+    EXPECT_LE(loads - before, 1);
+    EXPECT_LE(loadedNow(), 2u);
+    EXPECT_EQ(
+        screenRow(screen, 3).find("since turn " + std::to_string(turn - 1)) != std::string::npos,
+        turn > 37);
+  }
+  for (int turn = 38; turn <= 41; ++turn) press('>');
+  EXPECT_NE(screenRow(screen, 3).find("turn 41 of 37-41"), std::string::npos);
+  EXPECT_LE(loadedNow(), 1u);  // 40; 41 was given
+  EXPECT_LE(loads, 1 + 4 + 3);
+}
+
+// A turn whose bytes fail to load: the frame stays on the turn it showed, the
+// status row says why until the next key, which then acts as usual.
+TEST_F(Stepping, ATurnThatFailsToLoadLeavesTheFrameAndSaysWhy) {
+  kept(1);
+  press('<');
+  const std::string shown = screenRow(screen, 3);
+  ASSERT_NE(shown.find("turn 40 of 37-41"), std::string::npos);
+  press('<');  // 39 is compared with 38, which fails
+  EXPECT_EQ(screenRow(screen, 3), shown);
+  EXPECT_NE(screenRow(screen, 25).find("turn 38 in game.db"), std::string::npos)
+      << screenRow(screen, 25);
+  press('>');
+  EXPECT_NE(screenRow(screen, 3).find("turn 41 of 37-41"), std::string::npos);
+  EXPECT_EQ(screenRow(screen, 25).find("game.db"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quellmar
