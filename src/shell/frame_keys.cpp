@@ -47,6 +47,14 @@ KeyAnswer previousMatch(FrameKeyTarget& target) {
   findPrevious(target.view, target.state, target.pages);
   return KeyAnswer::handled;
 }
+KeyAnswer earlierTurn(FrameKeyTarget& target) {
+  turnBefore(target.view, target.state, target.pages);
+  return KeyAnswer::handled;
+}
+KeyAnswer laterTurn(FrameKeyTarget& target) {
+  turnAfter(target.view, target.state, target.pages);
+  return KeyAnswer::handled;
+}
 KeyAnswer endBrowsing(FrameKeyTarget&) {
   return KeyAnswer::close;
 }
@@ -105,7 +113,7 @@ The marks, the player line and
 then compare the turn shown with the turn before it; the oldest turn has
 nothing to compare with.
 At either end the key does nothing.)"},
-     {{{{false, '<'}, turnBefore}, {{false, '>'}, turnAfter}}}},
+     {{{{false, '<'}, earlierTurn}, {{false, '>'}, laterTurn}}}},
     // The Messages page answers these.
     {{{"PgUp PgDn", "a message a line up, down"},
       "PgUp, PgDn",

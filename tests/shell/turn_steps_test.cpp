@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "rules/record_pairs.hpp"
 #include "screen/colours.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
