@@ -6,7 +6,7 @@ namespace quellmar {
 namespace {
 
 bool ensureLoaded(TurnSteps& steps, std::size_t index) {
-  KeptTurn& turn = steps.turns[index];
+  StepTurn& turn = steps.turns[index];
   if (turn.result != nullptr) return true;
   if (!steps.load) {
     steps.failure = "turn " + std::to_string(turn.number) + " is not loaded";
@@ -25,7 +25,7 @@ bool ensureLoaded(TurnSteps& steps, std::size_t index) {
 // Only the shown turn and the one it is compared with stay loaded.
 void letGoOfTheOthers(TurnSteps& steps) {
   for (std::size_t n = 0; n < steps.turns.size(); ++n) {
-    KeptTurn& turn = steps.turns[n];
+    StepTurn& turn = steps.turns[n];
     if (turn.given || n == steps.shown || n + 1 == steps.shown) continue;
     turn.owned.reset();
     turn.result = nullptr;
@@ -43,12 +43,12 @@ void keepRecord(std::uint16_t& record, const OldPositions& positions) {
 
 TurnSteps sinceSteps(std::unique_ptr<ResultData> older, const ResultData& newer) {
   TurnSteps steps;
-  KeptTurn& first = steps.turns.emplace_back();
+  StepTurn& first = steps.turns.emplace_back();
   first.number = older->turnInfo.turn;
   first.owned = std::move(older);
   first.result = first.owned.get();
   first.given = true;
-  KeptTurn& second = steps.turns.emplace_back();
+  StepTurn& second = steps.turns.emplace_back();
   second.number = newer.turnInfo.turn;
   second.result = &newer;
   second.given = true;
@@ -85,7 +85,7 @@ bool stepTo(TurnSteps& steps, std::size_t index, BrowseState& state) {
 
 ViewContext shownView(const ViewContext& base, const TurnSteps* steps) {
   if (steps == nullptr || steps->shown >= steps->turns.size()) return base;
-  const KeptTurn& shown = steps->turns[steps->shown];
+  const StepTurn& shown = steps->turns[steps->shown];
   if (shown.result == nullptr) return base;
   const KeptRange kept{steps->turns.size() > 1, steps->turns.front().number,
                        steps->turns.back().number};

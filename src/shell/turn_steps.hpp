@@ -25,7 +25,7 @@
 
 namespace quellmar {
 
-struct KeptTurn {
+struct StepTurn {
   std::uint16_t number = 0;             // the turn's number, as its file says
   const ResultData* result = nullptr;   // null while not loaded
   std::unique_ptr<ResultData> owned{};  // what `result` points to when loaded here
@@ -33,11 +33,11 @@ struct KeptTurn {
 };
 
 // Loads kept turn `index` into `into`; the error names the turn and its source.
-using KeptTurnLoader = std::function<LoadStatus(std::size_t index, ResultData& into)>;
+using StepTurnLoader = std::function<LoadStatus(std::size_t index, ResultData& into)>;
 
 struct TurnSteps {
-  std::vector<KeptTurn> turns;  // oldest first; never empty while browsing
-  KeptTurnLoader load;          // for the turns not given; empty when all are
+  std::vector<StepTurn> turns;  // oldest first; never empty while browsing
+  StepTurnLoader load;          // for the turns not given; empty when all are
   std::size_t shown = 0;        // into `turns`
   TurnChanges changes;          // the shown turn against the one before it
   std::string failure;          // why the last step could not load its turn
