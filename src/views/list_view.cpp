@@ -71,15 +71,41 @@ bool cellChanged(const ListState& state, std::size_t position, std::size_t colum
          state.changed[position][column];
 }
 
-std::string statusText(const ListState& state) {
+constexpr std::string_view keyHelp = "/ filter  < > sort  r reverse  Enter show  Esc back";
+constexpr char cutMark = '\xAF';  // the code page's >>: more of the filter than is shown
+
+// The filter as much of it fits `room` cells, the cut marked.
+std::string cutFilter(const std::string& filter, std::size_t room) {
+  if (filter.size() <= room) return filter;
+  if (room == 0) return {};
+  return filter.substr(0, room - 1) + cutMark;
+}
+
+// The count, the filter and the key help, fitted to `width`: the key help always
+// stays whole; the filter is cut to the room left, and where even its label
+// leaves too little room it stands after a "/", as it was typed.
+std::string statusText(const ListState& state, int width) {
   const auto section = static_cast<std::size_t>(state.section - 1);
   std::string text = " ";
   text += section < sectionNames.size() ? sectionNames[section] : std::string_view("List");
   text +=
       ": " + std::to_string(state.order.size()) + " of " + std::to_string(state.table.rows.size());
-  if (!state.filter.empty()) text += "  Filter: " + state.filter;
-  text += "   / filter  < > sort  r reverse  Enter show  Esc back";
-  return text;
+  if (state.filter.empty()) return text + "   " + std::string(keyHelp);
+  constexpr std::string_view label = "  Filter: ";
+  constexpr std::string_view shortLabel = "  /";
+  constexpr std::size_t gap = 2;
+  constexpr std::size_t fewestShown = 4;  // of the filter, after the long label
+  const std::size_t used = text.size() + gap + keyHelp.size();
+  const std::size_t room = width > 0 && static_cast<std::size_t>(width) > used
+                               ? static_cast<std::size_t>(width) - used
+                               : 0;
+  if (room >= label.size() + std::min(state.filter.size(), fewestShown)) {
+    text += std::string(label) + cutFilter(state.filter, room - label.size());
+  } else {
+    text += std::string(shortLabel) +
+            cutFilter(state.filter, room > shortLabel.size() ? room - shortLabel.size() : 1);
+  }
+  return text + std::string(gap, ' ') + std::string(keyHelp);
 }
 
 }  // namespace
@@ -178,8 +204,8 @@ void drawList(CellGrid& grid, const ListState& state, const std::string* prompt)
 
   if (height >= 2) {
     fillRow(grid, height, statusColours);
-    putGridText(grid, prompt != nullptr ? " Filter: " + *prompt : statusText(state), 1, height,
-                statusColours);
+    putGridText(grid, prompt != nullptr ? " Filter: " + *prompt : statusText(state, width), 1,
+                height, statusColours);
   }
 }
 

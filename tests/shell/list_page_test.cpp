@@ -113,7 +113,9 @@ TEST_F(ListBrowse, FilterKeepsTheMatchingRowsAndEscOnThePromptChangesNothing) {
   const Shown& filtered = frames[6];
   EXPECT_EQ(filtered.row(2).substr(0, 18), "120 Lark of Osse  ");
   EXPECT_EQ(filtered.row(3).substr(0, 20), std::string(20, ' '));
-  EXPECT_EQ(filtered.row(25).substr(0, 30), " Ships: 1 of 12  Filter: oss  ");
+  // At 80 columns the key help leaves the filter room without its label.
+  EXPECT_EQ(filtered.row(25).substr(0, 74),
+            " Ships: 1 of 12  /oss  / filter  < > sort  r reverse  Enter show  Esc back");
   // Esc on the second prompt: the filter stays; Esc on the list: the frame as before.
   EXPECT_TRUE(frames[11].cells == filtered.cells);
   EXPECT_FALSE(frames[12].isList());

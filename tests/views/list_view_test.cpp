@@ -91,6 +91,32 @@ TEST(ListView, SortFilterAndTheHighlightFollowingItsRecord) {
   EXPECT_EQ(gridRowText(grid, 25).substr(0, 13), " Filter: bir ");
 }
 
+TEST(ListView, TheStatusRowCutsTheFilterAndKeepsTheKeyHelp) {
+  const std::string help = "/ filter  < > sort  r reverse  Enter show  Esc back";
+  const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
+  struct Case {
+    int width;
+    std::string filter;
+    std::string before;  // the row up to the key help
+  };
+  const Case cases[] = {
+      {80, "E", " Ships: 2 of 3  Filter: E  "},
+      {80, forty, " Ships: 0 of 3  /abcdefghi\xAF  "},  // too little room for the label
+      {100, forty, " Ships: 0 of 3  Filter: abcdefghijklmnopqrstuv\xAF  "},
+      {117, forty, " Ships: 0 of 3  Filter: " + forty + "  "},  // just room for it whole
+  };
+  for (const Case& c : cases) {
+    ListState state = openList(section::ships, wideTable(), 1);
+    state.filter = c.filter;
+    reorderList(state);
+    CellGrid grid = gridOf(c.width, 25);
+    drawList(grid, state, nullptr);
+    std::string expected = c.before + help;
+    expected.resize(static_cast<std::size_t>(c.width), ' ');
+    EXPECT_EQ(gridRowText(grid, 25), expected) << c.width << " " << c.filter;
+  }
+}
+
 TEST(ListView, MovingStopsAtTheEndsAndScrollsToKeepTheBarShown) {
   ListTable table;
   table.columns = {{"ID", "id"}};
