@@ -141,18 +141,19 @@ _quellmar_diff() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   COMPREPLY=()
   # Count the file arguments before the cursor; --json and --all are none.
-  local index positional=0 json=0
+  local index positional=0 json=0 all=0
   for ((index = 1; index < COMP_CWORD; index++)); do
     _quellmar_is_request "${COMP_WORDS[index]}" && return 0
-    if [[ ${COMP_WORDS[index]} == --json ]]; then
-      json=1
-    elif [[ ${COMP_WORDS[index]} != --all ]]; then
-      positional=$((positional + 1))
-    fi
+    case ${COMP_WORDS[index]} in
+      --json) json=1 ;;
+      --all) all=1 ;;
+      *) positional=$((positional + 1)) ;;
+    esac
   done
 
   if [[ $cur == -* ]]; then
     ((json)) || _quellmar_words "$cur" --json
+    ((all)) || _quellmar_words "$cur" --all
     ((COMP_CWORD == 1)) && _quellmar_words "$cur" "${_quellmar_requests[@]}"
     return 0
   fi
@@ -162,7 +163,10 @@ _quellmar_diff() {
       _quellmar_words "$cur" ignore
       _quellmar_files "$cur"
       ;;
-    *) ((json)) || _quellmar_words "$cur" --json ;;
+    *)
+      ((json)) || _quellmar_words "$cur" --json
+      ((all)) || _quellmar_words "$cur" --all
+      ;;
   esac
   return 0
 }

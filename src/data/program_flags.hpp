@@ -7,6 +7,8 @@
 
 namespace quellmar {
 
+inline constexpr std::string_view versionNumber = "1.02";
+// The viewer's; quellmar-export and quellmar-diff name themselves before the number.
 inline constexpr std::string_view programVersion = "Quellmar 1.02";
 
 // Exact comparisons: "-H" or "--Help" is a file name like any other.

@@ -16,7 +16,7 @@ int runDiff(const DiffRequest& request, std::ostream& out, std::ostream& err, bo
       printDiffUsage(out);
       return 0;
     case DiffRequest::Action::version:
-      out << programVersion << '\n';
+      out << "quellmar-diff " << versionNumber << '\n';
       return 0;
     case DiffRequest::Action::fail:
       fatalError(err, request.error);

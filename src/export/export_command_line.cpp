@@ -120,7 +120,7 @@ void printExportUsage(std::ostream& out) {
 }
 
 void printExportVersion(std::ostream& out) {
-  out << programVersion << '\n';
+  out << "quellmar-export " << versionNumber << '\n';
 }
 
 }  // namespace quellmar

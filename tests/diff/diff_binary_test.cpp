@@ -139,7 +139,7 @@ TEST(DiffProgram, UsageAndVersion) {
   }
   const ProgramRun version = runDiff(empty, "--version");
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, "Quellmar 1.02\n");
+  EXPECT_EQ(version.out, "quellmar-diff 1.02\n");
 }
 
 TEST(DiffProgram, CommandLineErrors) {

@@ -12,9 +12,12 @@ namespace quellmar::testing {
 namespace {
 
 const char* const programs[] = {QUELLMAR_BINARY, QUELLMAR_EXPORT_BINARY, QUELLMAR_DIFF_BINARY};
+// What each names itself on "--version", in the order above.
+const char* const versionNames[] = {"Quellmar", "quellmar-export", "quellmar-diff"};
 
 TEST(ProgramFlags, HelpAndVersionInAnEmptyDirectory) {
-  for (const char* program : programs) {
+  for (std::size_t k = 0; k < std::size(programs); ++k) {
+    const char* program = programs[k];
     GameDirectory empty;
     const ProgramRun usage = runIn(empty, program, "'-?'");
     ASSERT_EQ(usage.exitCode, 0) << program;
@@ -27,8 +30,9 @@ TEST(ProgramFlags, HelpAndVersionInAnEmptyDirectory) {
     }
     const ProgramRun version = runIn(empty, program, "--version");
     EXPECT_EQ(version.exitCode, 0) << program;
-    EXPECT_EQ(version.out, "Quellmar 1.02\n") << program;
-    EXPECT_EQ(version.out, "Quellmar " QUELLMAR_PROJECT_VERSION "\n") << program;
+    EXPECT_EQ(version.out, std::string(versionNames[k]) + " 1.02\n") << program;
+    EXPECT_EQ(version.out, std::string(versionNames[k]) + " " QUELLMAR_PROJECT_VERSION "\n")
+        << program;
     EXPECT_EQ(version.err, "") << program;
   }
 }
