@@ -9,6 +9,7 @@ namespace {
 struct PlanetMarks {
   std::array<std::uint16_t, planetNameCount> planetRecord{};  // by planet number - 1
   std::array<bool, planetNameCount> starbase{};
+  std::array<bool, planetNameCount> unowned{};  // its record says owner 0
 };
 
 PlanetMarks markOwnPlanets(const ResultData& result) {
@@ -18,7 +19,9 @@ PlanetMarks markOwnPlanets(const ResultData& result) {
       static_cast<std::uint16_t>(std::min<std::size_t>(result.planetCount, planetCapacity));
   for (std::uint16_t r = planets; r >= 1; --r) {
     const std::uint16_t id = result.planetRecords[r - 1].planetId;
-    if (id >= 1 && id <= planetNameCount) marks.planetRecord[id - 1] = r;  // the first record wins
+    if (id < 1 || id > planetNameCount) continue;
+    marks.planetRecord[id - 1] = r;  // the first record wins
+    marks.unowned[id - 1] = result.planetRecords[r - 1].owner == 0;
   }
   for (std::uint16_t r = 1; r <= result.starbaseCount && r <= starbaseCapacity; ++r) {
     const std::uint16_t id = result.starbaseRecords[r - 1].planetId;
@@ -39,7 +42,11 @@ ChartObjects collectChartObjects(const ResultData& result, const ReferenceData& 
     for (std::uint16_t n = 1; n <= planetNameCount; ++n) {
       const StarChartEntry& entry = reference.starChart[n - 1];
       ChartObject planet{ChartObjectKind::planet, {entry.x, entry.y}, n, marks.planetRecord[n - 1]};
-      if (marks.starbase[n - 1]) {
+      // A record of owner 0 is a planet the player has lost or left: not the player's,
+      // though Enter still shows its record.
+      if (marks.unowned[n - 1]) {
+        planet.kind = ChartObjectKind::planet;
+      } else if (marks.starbase[n - 1]) {
         planet.kind = ChartObjectKind::ownStarbasePlanet;
       } else if (planet.planetRecord != 0) {
         planet.kind = ChartObjectKind::ownPlanet;

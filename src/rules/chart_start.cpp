@@ -85,20 +85,6 @@ ChartPoint starChartMiddle(const ReferenceData& reference, bool useXyplan) {
   return ChartPoint{(left + right) / 2, (bottom + top) / 2};
 }
 
-std::optional<ChartMover> movingOrigin(const ChartStart& start, const ResultData& result) {
-  if (start.origin == ChartOrigin::ship && start.record <= result.shipCount) {
-    if (const ShipRecord* ship = entryOrNull(result.shipRecords, start.record)) {
-      return ChartMover{{ship->x, ship->y}, ship->warp};
-    }
-  }
-  if (start.origin == ChartOrigin::target && start.record <= result.targetCount) {
-    if (const TargetRecord* target = entryOrNull(result.targetRecords, start.record)) {
-      return ChartMover{{target->x, target->y}, target->warp};
-    }
-  }
-  return std::nullopt;
-}
-
 ChartStart chartStart(const ResultData& result, const ReferenceData& reference, bool useXyplan,
                       const ChartOpening& opening) {
   // A section without a record to start on (none, or a planet without a position)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
@@ -36,14 +35,6 @@ struct ChartStart {
 // The middle of the box around every planet of the star chart; without one, the
 // middle of the game's usual 1000 to 3000 square.
 ChartPoint starChartMiddle(const ReferenceData& reference, bool useXyplan);
-
-// Where the ship or target the chart opened on stands, and its warp; nothing when
-// it opened on something else.
-struct ChartMover {
-  ChartPoint point;
-  std::uint16_t warp = 0;
-};
-std::optional<ChartMover> movingOrigin(const ChartStart& start, const ResultData& result);
 
 ChartStart chartStart(const ResultData& result, const ReferenceData& reference, bool useXyplan,
                       const ChartOpening& opening);

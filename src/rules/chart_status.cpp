@@ -45,20 +45,11 @@ std::optional<ChartSelection> pickOf(const ChartObject& object, bool targetsToo)
   if (targetsToo && object.kind == ChartObjectKind::target) {
     return ChartSelection{ChartPick::target, object.number};
   }
-  if (object.planetRecord != 0) return ChartSelection{ChartPick::planet, object.planetRecord};
+  // Unchosen, a planet's record counts only while the planet is the player's.
+  if (object.planetRecord != 0 && (targetsToo || object.kind != ChartObjectKind::planet)) {
+    return ChartSelection{ChartPick::planet, object.planetRecord};
+  }
   return std::nullopt;
-}
-
-// From a ship or a target the way and the turns at its warp; from a planet or a
-// starbase the distance.
-std::string wayFromOrigin(const ChartStart& start, ChartPoint cursor, const ResultData& result) {
-  if (const auto mover = movingOrigin(start, result)) {
-    return travelText(mover->point, cursor, mover->warp);
-  }
-  if (start.origin == ChartOrigin::planet || start.origin == ChartOrigin::starbase) {
-    return std::to_string(roundedDistance(start.point, cursor)) + " LY";
-  }
-  return {};
 }
 
 }  // namespace
@@ -77,6 +68,11 @@ int steppedChoice(int choice, std::size_t count, bool forward) {
   if (choice < 0 || choice > last) return forward ? 0 : last;
   if (forward) return choice == last ? 0 : choice + 1;
   return choice == 0 ? last : choice - 1;
+}
+
+int tabbedChoice(int choice, std::size_t count, bool forward) {
+  const bool none = choice < 0 || choice >= static_cast<int>(count);
+  return steppedChoice(none && count > 1 ? 0 : choice, count, forward);
 }
 
 std::uint16_t jumpedRecord(const ResultData& result, ChartObjectKind kind, std::uint16_t from,
@@ -109,17 +105,39 @@ int choiceOf(const ChartView& view, const ChartObjects& objects, ChartObjectKind
   return -1;
 }
 
-std::string chartReachText(const ChartObjects& objects, const ChartStart& start,
-                           const ResultData& result, const ReferenceData& reference) {
-  const auto target = movingOrigin(start, result);
-  if (start.origin != ChartOrigin::target || !target) return {};
-  const auto planets = ownPlanetsInReach(objects, target->point, target->warp);
-  if (planets.empty()) return "in reach: no own planet";
+ChartReach chartReach(const ChartObjects& objects, const ChartFrom& origin,
+                      const ResultData& result, const ReferenceData& reference) {
+  ChartReach reach;
+  const auto target = movingOrigin(origin, result);
+  if (origin.kind != ChartFromKind::target || !target) return reach;
+  reach.shown = true;
+  for (const ChartObject* planet : ownPlanetsInReach(objects, target->point, target->warp)) {
+    reach.planets.push_back(objectText(*planet, result, reference));
+  }
+  return reach;
+}
+
+std::string chartReachLine(const ChartReach& reach, int columns) {
+  if (!reach.shown || columns <= 0) return {};
+  const auto width = static_cast<std::size_t>(columns);
   std::string text = "in reach: ";
-  const char* separator = "";
-  for (const ChartObject* planet : planets) {
-    text += separator + objectText(*planet, result, reference);
-    separator = "; ";
+  if (reach.planets.empty()) text += "no own planet";
+  const std::size_t count = reach.planets.size();
+  const auto more = [](std::size_t left) { return " and " + std::to_string(left) + " more"; };
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::string next = (k == 0 ? "" : "; ") + reach.planets[k];
+    // A planet goes in when the count of those after it still fits beside it, as
+    // the one before made sure that the count from this one on does.
+    const std::size_t after = k + 1 < count ? more(count - k - 1).size() : 0;
+    if (k > 0 && text.size() + next.size() + after > width) {
+      text += more(count - k);
+      break;
+    }
+    text += next;
+  }
+  if (text.size() > width) {
+    text.resize(width - 1);
+    text += statusCutGlyph;
   }
   return text;
 }
@@ -130,7 +148,7 @@ ChartStatus chartStatus(const ChartView& view, const ChartObjects& objects,
   ChartStatus status;
   status.lead = "(" + std::to_string(view.cursor.x) + "," + std::to_string(view.cursor.y) + ")";
   if (!objects.starChartLoaded) status.lead += std::string("  ") + noStarChartText;
-  const std::string way = wayFromOrigin(focus.start, view.cursor, result);
+  const std::string way = wayText(focus.origin, view, objects, focus.choice, result, reference);
   if (!way.empty()) status.lead += "  " + way;
   status.zoom = std::to_string(columnWidth(view.zoomStep)) + " LY";
 
@@ -147,10 +165,6 @@ ChartStatus chartStatus(const ChartView& view, const ChartObjects& objects,
     if (!status.names.empty()) status.names += "; ";
     status.names += objectText(objects.items[cell[static_cast<std::size_t>(k)]], result, reference);
   }
-  if (!focus.reach.empty()) {
-    if (!status.names.empty()) status.names += "  ";
-    status.names += focus.reach;
-  }
   return status;
 }
 
@@ -165,8 +179,12 @@ std::string chartStatusLine(const ChartStatus& status, int columns) {
   // Two blanks between the text and the zoom step at the right end.
   const std::size_t room = width > status.zoom.size() + 2 ? width - status.zoom.size() - 2 : 0;
   if (text.size() > room) {
-    text.resize(room > 0 ? room - 1 : 0);
-    if (room > 0) text += statusCutGlyph;
+    if (status.lead.size() == room) {
+      text = status.lead;
+    } else {
+      text.resize(room > 0 ? room - 1 : 0);
+      if (room > 0) text += statusCutGlyph;
+    }
   }
   text.resize(width - std::min(width, status.zoom.size()), ' ');
   text += status.zoom.substr(0, width - text.size());

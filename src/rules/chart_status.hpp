@@ -1,7 +1,7 @@
 // What the star chart's status line says, and what Tab and Enter pick: the
-// cursor's position, the way from what the chart opened on, the zoom step, the
-// objects in the cursor's cell and, for a target with its rings shown, the own
-// planets it reaches next turn.
+// cursor's position, the way from the origin, the zoom step, the objects in the
+// cursor's cell; and the line of the own planets a target origin reaches next
+// turn, shown with its rings.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include "data/result_data.hpp"
 #include "rules/chart_geometry.hpp"
 #include "rules/chart_objects.hpp"
-#include "rules/chart_start.hpp"
+#include "rules/chart_origin.hpp"
 
 namespace quellmar {
 
@@ -27,9 +27,14 @@ inline constexpr char statusCutGlyph = '\xAF';
 // then own ships, then targets by record), as indices into `objects.items`.
 std::vector<std::size_t> cursorCellObjects(const ChartView& view, const ChartObjects& objects);
 
-// Tab and Shift-Tab among `count` objects: from none (-1) to the first or the
-// last, then round; -1 when there is nothing to choose.
+// One step among `count` things, round: from none (-1) to the first or the last;
+// -1 when there is nothing to choose.
 int steppedChoice(int choice, std::size_t count, bool forward);
+
+// Tab and Shift-Tab among the cell's `count` objects. None chosen stands for the
+// first, which the status line names first: Tab goes on to the second (to the
+// first when it is alone), Shift-Tab to the last.
+int tabbedChoice(int choice, std::size_t count, bool forward);
 
 // The own ship (`kind` ownShip) or target after or before record `from` in ID
 // order (records of one ID in record order), round from the last to the first;
@@ -44,24 +49,30 @@ int choiceOf(const ChartView& view, const ChartObjects& objects, ChartObjectKind
 
 // What the status line is asked about besides the cursor's cell.
 struct ChartStatusFocus {
-  ChartStart start;        // what the chart opened on: the way is measured from it
-  int choice = -1;         // the cell's object Tab chose, -1 for none
-  std::string_view reach;  // shown after the names: chartReachText while the rings show
+  ChartFrom origin;  // what the way is measured from
+  int choice = -1;   // the cell's object Tab chose, -1 for none
 };
 
-// For a chart opened on a target: "in reach: " and the own planets within its one
-// turn, or "in reach: no own planet"; empty for any other origin. It stays the
-// same while the chart is open, so it is worked out once.
-std::string chartReachText(const ChartObjects& objects, const ChartStart& start,
-                           const ResultData& result, const ReferenceData& reference);
+// The own planets within one turn of a target origin at its warp, each as
+// "Name (number)"; not shown for any other origin. It stays the same while the
+// origin does, so it is worked out once.
+struct ChartReach {
+  bool shown = false;
+  std::vector<std::string> planets;
+};
+ChartReach chartReach(const ChartObjects& objects, const ChartFrom& origin,
+                      const ResultData& result, const ReferenceData& reference);
+
+// "in reach: Fenmarka (17); Osk (23)", or "in reach: no own planet", in at most
+// `columns`: the planets that fit, then "and 3 more" for the rest.
+std::string chartReachLine(const ChartReach& reach, int columns);
 
 // The status line's parts. Code page 437 bytes, uncut.
 struct ChartStatus {
-  // "(x,y)", "no star chart loaded" without one, and from a ship or a target
-  // "142 LY, 3 turns at warp 7", from a planet or a starbase "142 LY".
+  // "(x,y)", "no star chart loaded" without one, and the way from the origin.
   std::string lead;
   // "Name (number)" for planets, "Name (ID n)" for own ships, "Name (ID n, owner)"
-  // for targets, the chosen one first as "[2/3] Name ..."; then the reach.
+  // for targets, the chosen one first as "[2/3] Name ...".
   std::string names;
   std::string zoom;  // "4 LY": the light years a column covers
 };
@@ -74,7 +85,8 @@ ChartStatus chartStatus(const ChartView& view, const ChartObjects& objects,
 std::string chartStatusText(const ChartStatus& status);
 
 // The line `columns` wide: the lead and the names, cut with `statusCutGlyph` in
-// the last column left of the zoom step, which stands at the right end.
+// the last column left of the zoom step, which stands at the right end. A lead
+// that fits is never cut: the names give way first.
 std::string chartStatusLine(const ChartStatus& status, int columns);
 
 // The record Enter selects: the object Tab chose, or else the first own planet or

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "rules/chart_reach.hpp"
+
 namespace quellmar {
 namespace {
 
@@ -43,6 +45,26 @@ std::string travelText(ChartPoint from, ChartPoint to, std::uint16_t warp) {
   if (!turns) return text + "not moving";
   text += std::to_string(*turns) + (*turns == 1 ? " turn" : " turns");
   return text + " at warp " + std::to_string(warp);
+}
+
+QuickestTravel quickestTravel(ChartPoint from, ChartPoint to) {
+  QuickestTravel quickest{turnsAtWarp(from, to, fastestWarp).value_or(0), fastestWarp};
+  while (quickest.slowestWarp > 1 &&
+         turnsAtWarp(from, to, static_cast<std::uint16_t>(quickest.slowestWarp - 1)) ==
+             quickest.turns) {
+    --quickest.slowestWarp;
+  }
+  return quickest;
+}
+
+std::string quickestTravelText(ChartPoint from, ChartPoint to) {
+  std::string text = std::to_string(roundedDistance(from, to)) + " LY";
+  const QuickestTravel quickest = quickestTravel(from, to);
+  if (quickest.turns == 0) return text;
+  text += ", " + std::to_string(quickest.turns) + (quickest.turns == 1 ? " turn" : " turns");
+  text += " at warp " + std::to_string(quickest.slowestWarp);
+  if (quickest.slowestWarp < fastestWarp) text += "-" + std::to_string(fastestWarp);
+  return text;
 }
 
 }  // namespace quellmar

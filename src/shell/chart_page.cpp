@@ -83,7 +83,7 @@ KeyAnswer toggleThreats(ChartKeyTarget& target) {
 KeyAnswer stepInCell(ChartKeyTarget& target, bool forward) {
   StarChartState& chart = target.chart;
   chart.cellChoice =
-      steppedChoice(chart.cellChoice, cursorCellObjects(chart.view, chart.objects).size(), forward);
+      tabbedChoice(chart.cellChoice, cursorCellObjects(chart.view, chart.objects).size(), forward);
   return KeyAnswer::handled;
 }
 KeyAnswer nextInCell(ChartKeyTarget& target) {
@@ -123,6 +123,14 @@ KeyAnswer nextTarget(ChartKeyTarget& target) {
 }
 KeyAnswer previousTarget(ChartKeyTarget& target) {
   return jump(target, ChartObjectKind::target, false);
+}
+// The object the way is measured to, else the cursor's position, becomes the
+// origin: the way and the rings are from it now.
+KeyAnswer measureFromHere(ChartKeyTarget& target) {
+  StarChartState& chart = target.chart;
+  setChartOrigin(chart, originAtCursor(chart.view, chart.objects, chart.cellChoice),
+                 target.view.result, target.view.reference);
+  return KeyAnswer::handled;
 }
 KeyAnswer closeChart(ChartKeyTarget&) {
   return KeyAnswer::close;
@@ -179,9 +187,21 @@ was closed at.)"},
       "the next or previous object of the cursor's cell, named first on the bottom row",
       R"text(Choose the next or previous object of the cursor's cell, round; the bottom row
 then names the chosen one first, as
-.BR "[2/3] Brass Lantern (ID 12)" .
+.BR "[2/3] Brass Lantern (ID 12)" ,
+and measures the way to it.
+With none chosen the cell's first object is named first already, so the first
+.B Tab
+chooses the second.
 A move of the cursor or a zoom step starts again from none.)text"},
      {{{{false, tabKey}, nextInCell}, {{true, shiftTabScanCode}, previousInCell}}}},
+    {{{"M", "make the chosen the origin"},
+      "M (m)",
+      "measures the way from the chosen object (or the cell's only one), else from the cursor's "
+      "position",
+      R"(Measure the way on the bottom row from now on from the chosen object, or the
+cell's only object, or else from the cursor's position; R then draws the rings
+of that ship or target.)"},
+     {{{{false, 'M'}, measureFromHere}, {{false, 'm'}, measureFromHere}}}},
     {{{"Enter", "show the chosen one"},
       "Enter",
       "closes the chart and shows the chosen object in Ships, Planets or Targets (none chosen: "
@@ -194,9 +214,9 @@ order.)"},
      {{{{false, enterKey}, select}, {{false, lineFeedKey}, select}}}},
     {{{"R T", "reach rings, threats"},
       "R, T (r, t)",
-      "show or hide the reach rings of the ship or target it opened on; the threats to own "
+      "show or hide the reach rings of the ship or target the way is from; the threats to own "
       "planets",
-      R"(Show or hide the reach rings of the ship or target the chart opened on
+      R"(Show or hide the reach rings of the ship or target the way is measured from
 .RB ( R ),
 or the threats: the targets that can reach an own planet next turn
 .RB ( T ).)"},

@@ -205,10 +205,16 @@ StarChartState openStarChart(const ResultData& result, const ReferenceData& refe
     state.courseShip = std::min(opening.shipRecord, result.shipCount);
   }
   state.threats = chartThreats(state.objects, result);
-  state.reachText = chartReachText(state.objects, state.start, result, reference);
+  setChartOrigin(state, originOfStart(state.start, result), result, reference);
   if (state.start.origin == ChartOrigin::ship) state.jumpedShip = state.start.record;
   if (state.start.origin == ChartOrigin::target) state.jumpedTarget = state.start.record;
   return state;
+}
+
+void setChartOrigin(StarChartState& state, const ChartFrom& origin, const ResultData& result,
+                    const ReferenceData& reference) {
+  state.origin = origin;
+  state.reach = chartReach(state.objects, origin, result, reference);
 }
 
 void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData& result,
@@ -216,17 +222,19 @@ void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData
   const int columns = grid.size.width;
   const int rows = grid.size.height;
   if (columns < 1 || rows < 2) return;
-  const int mapRows = rows - 1;
+  const bool reachLine = state.ringsShown && state.reach.shown && rows >= 3;
+  const int mapRows = rows - (reachLine ? 2 : 1);
   ChartView view = state.view;
   view.columns = columns;
   view.rows = mapRows;
-  const std::size_t mapCells = static_cast<std::size_t>(columns) * mapRows;
+  const std::size_t mapCells =
+      static_cast<std::size_t>(columns) * static_cast<std::size_t>(mapRows);
   fillCells(grid.cells.data(), mapCells, Cell{' ', mapAttribute});
   scratch.taken.assign(mapCells, free);
   scratch.kinds.assign(mapCells, 0);
 
   const Map map{grid, scratch, columns, mapRows, state.plainGlyphs};
-  const auto mover = movingOrigin(state.start, result);
+  const auto mover = movingOrigin(state.origin, result);
   if (state.ringsShown && mover) drawRings(map, view, *mover);
   placeObjects(map, view, state.objects);
   if (const ShipRecord* ship = state.courseShip <= result.shipCount
@@ -247,10 +255,13 @@ void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData
   cursorTaken = underCursor;
   drawCursor(map);
 
-  const ChartStatus status =
-      chartStatus(view, state.objects, result, reference,
-                  ChartStatusFocus{state.start, state.cellChoice,
-                                   state.ringsShown ? state.reachText : std::string_view{}});
+  if (reachLine) {
+    std::string line = chartReachLine(state.reach, columns);
+    line.resize(static_cast<std::size_t>(columns), ' ');
+    putGridText(grid, line, 1, rows - 1, statusAttribute);
+  }
+  const ChartStatus status = chartStatus(view, state.objects, result, reference,
+                                         ChartStatusFocus{state.origin, state.cellChoice});
   putGridText(grid, chartStatusLine(status, columns), 1, rows, statusAttribute);
 }
 

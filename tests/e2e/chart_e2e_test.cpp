@@ -58,12 +58,12 @@ TEST_F(ChartBrowse, FromShipsMoveZoomEnterOnAPlanetAndBackToTheSameRecord) {
   start();
   sendKeys(session, {"C"});
   CapturedScreen screen =
-      waitForStatus("(1467,1234)  0 LY, 0 turns at warp 7  Brass Lantern (ID 12)", 25);
+      waitForStatus("(1467,1234)  from Brass Lantern: 0 LY  Brass Lantern (ID 12)", 25);
   ASSERT_EQ(cellsText(screen, 1, 25, 11), "(1467,1234)") << captureText(session);
   EXPECT_EQ(cellsText(screen, 40, 12, 1), "▲");  // the ship under the cursor, mid-map
   EXPECT_EQ(attributeAt(screen, 80, 25), statusColours);
   sendKeys(session, {"Right"});
-  screen = waitForStatus("(1471,1234)  4 LY, 1 turn at warp 7", 25);
+  screen = waitForStatus("(1471,1234)  from Brass Lantern: 4 LY, 1 turn at warp 7", 25);
   EXPECT_EQ(cellsText(screen, 39, 12, 1), "▲") << captureText(session);
   sendKeys(session, {"PageUp"});  // 2 light years a column: the ship two columns left
   screen = waitForScreen(session,
@@ -75,7 +75,8 @@ TEST_F(ChartBrowse, FromShipsMoveZoomEnterOnAPlanetAndBackToTheSameRecord) {
   for (int k = 0; k < 8; ++k) keys.push_back("Down");
   sendKeys(session, keys);
   const std::string planet = demoPlanetName(41);
-  waitForStatus("(1547,1170)  102 LY, 3 turns at warp 7  " + planet + " (41)", 25);
+  waitForStatus("(1547,1170)  from Brass Lantern: 102 LY, 3 turns at warp 7  " + planet + " (41)",
+                25);
   sendKeys(session, {"Enter"});
   ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
   waitUntilSettled(session);
@@ -83,7 +84,7 @@ TEST_F(ChartBrowse, FromShipsMoveZoomEnterOnAPlanetAndBackToTheSameRecord) {
   EXPECT_EQ(attributeAt(captureScreen(session), 2, 6), 15 + 16 * 4);  // Planets selected
   // Opened again on that planet and closed with Esc: the same record.
   sendKeys(session, {"c"});
-  waitForStatus("(1548,1172)  0 LY  " + planet + " (41)", 25);
+  waitForStatus("(1548,1172)  from " + planet + ": 0 LY  " + planet + " (41)", 25);
   sendKeys(session, {"Escape"});
   ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
   waitUntilSettled(session);
@@ -97,7 +98,7 @@ TEST_F(ChartBrowse, RingsThreatsTabAndJumpsThenEscBackToTheSameFrame) {
   start();
   const std::string frame = captureText(session);
   sendKeys(session, {"C", "PageDown"});  // 8 light years a column
-  waitForStatus("(1467,1234)  0 LY, 0 turns at warp 7  Brass Lantern (ID 12)", 25);
+  waitForStatus("(1467,1234)  from Brass Lantern: 0 LY  Brass Lantern (ID 12)", 25);
   EXPECT_EQ(countOf("░"), 0);
   EXPECT_EQ(countOf("∙"), 0);
   sendKeys(session, {"R"});  // 49, 98 and 147 light years round the ship
@@ -106,12 +107,18 @@ TEST_F(ChartBrowse, RingsThreatsTabAndJumpsThenEscBackToTheSameFrame) {
   EXPECT_GT(countOf("░"), 50) << captureText(session);
   sendKeys(session, {"T"});
   ASSERT_TRUE(waitForText(session, "∙")) << captureText(session);
-  sendKeys(session, {"Tab"});
-  waitForStatus("(1467,1234)  0 LY, 0 turns at warp 7  [1/2] Brass Lantern (ID 12)", 25);
+  sendKeys(session, {"Tab"});  // the first Tab goes to the cell's second object
+  waitForStatus("(1467,1234)  from Brass Lantern: 0 LY  [2/2] Lark of Osse (ID 120)", 25);
+  sendKeys(session, {"M"});  // measured from it now, at its warp 3
+  waitForStatus("(1467,1234)  from Lark of Osse: 0 LY  [2/2] Lark of Osse (ID 120)", 25);
   sendKeys(session, {"]"});  // the next own ship by ID
-  waitForStatus("(1500,1200)  47 LY, 1 turn at warp 7  [2/2] Wayward Ember (ID 31)", 25);
+  waitForStatus("(1500,1200)  from Lark of Osse: 47 LY, 6 turns at warp 3  [2/2] Wayward E", 25);
   sendKeys(session, {"}"});  // the first target by ID
-  waitForStatus("(1666,1209)  201 LY, 5 turns at warp 7  [1/1] Tribunal Verdict (ID 201", 25);
+  waitForStatus("(1666,1209)  from Lark of Osse: 201 LY, 23 turns at warp 3  [1/1] Tribuna", 25);
+  EXPECT_NE(cellsText(captureScreen(session), 1, 24, 10), "in reach: ");
+  sendKeys(session, {"m"});  // from the target: its rings, and the own planets they reach
+  waitForStatus("(1666,1209)  from Tribunal Verdict: 0 LY  [1/1] Tribunal Verdict (ID 201", 25);
+  waitForStatus("in reach: ", 24);
   sendKeys(session, {"Escape"});
   ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
   EXPECT_EQ(waitUntilSettled(session), frame);

@@ -29,6 +29,7 @@ struct SharedCell : testing::ViewFixture {
     result->planetCount = 2;
     result->planetRecords[0].planetId = 7;
     result->planetRecords[1].planetId = 6;
+    result->planetRecords[0].owner = result->planetRecords[1].owner = 5;
     result->starbaseCount = 1;
     result->starbaseRecords[0].planetId = 7;
     result->shipCount = 1;
@@ -46,7 +47,7 @@ struct SharedCell : testing::ViewFixture {
   // The status line's text, measured from ship record `fromShip` (0: none).
   std::string status(std::uint16_t fromShip) const {
     ChartStatusFocus focus;
-    if (fromShip != 0) focus.start = {{}, fromShip, ChartOrigin::ship, fromShip};
+    if (fromShip != 0) focus.origin = {ChartFromKind::ship, {}, fromShip};
     return chartStatusText(chartStatus(view, objects(), *result, *reference, focus));
   }
   ChartView view{{1500, 1200}, openingZoomStep, 80, 24};
@@ -117,6 +118,20 @@ TEST(ChartObjects, PlanetNumbersOffTheChartAreLeftOutAndIgnoreDropsEveryPlanet) 
   EXPECT_EQ(objects.items[1].kind, ChartObjectKind::target);
 }
 
+TEST(ChartObjects, APlanetWhoseRecordSaysOwnerZeroIsNotThePlayers) {
+  SharedCell turn;
+  turn.result->planetRecords[0].owner = 0;  // planet 7, with the base
+  turn.result->planetRecords[1].owner = 0;  // planet 6
+  const ChartObjects objects = turn.objects();
+  for (const std::size_t planet : {std::size_t{6}, std::size_t{7}}) {
+    EXPECT_EQ(objects.items[planet - 1].kind, ChartObjectKind::planet) << planet;
+  }
+  // Chosen (the cell's second, after planet 5), its record is still shown;
+  // unchosen, Enter takes the first own object, the ship.
+  EXPECT_EQ(chartSelection(turn.view, objects, 1), (ChartSelection{ChartPick::planet, 2}));
+  EXPECT_EQ(chartSelection(turn.view, objects), (ChartSelection{ChartPick::ship, 1}));
+}
+
 TEST(ChartStatus, ListsPlanetsShipsAndTargetsOfTheCursorsCellAndTheWayFromTheShip) {
   SharedCell turn;
   EXPECT_EQ(turn.status(0),
@@ -124,7 +139,7 @@ TEST(ChartStatus, ListsPlanetsShipsAndTargetsOfTheCursorsCellAndTheWayFromTheShi
             "Black Tithe (ID 214, Drusse Corsairs)");
   turn.result->shipRecords[0].warp = 1;
   turn.view.cursor = {1530, 1242};
-  EXPECT_EQ(turn.status(1), "(1530,1242)  50 LY, 50 turns at warp 1");
+  EXPECT_EQ(turn.status(1), "(1530,1242)  from Brass Lantern: 50 LY, 50 turns at warp 1");
   turn.settings.useXyplan = false;
   turn.view.cursor = {1500, 1200};
   EXPECT_EQ(turn.status(0),

@@ -93,6 +93,7 @@ struct ReachTurn : testing::ViewFixture {
     reference->starChart[6] = {1500, 1281};
     result->planetCount = 1;
     result->planetRecords[0].planetId = 6;
+    result->planetRecords[0].owner = 5;
     result->starbaseCount = 1;
     result->starbaseRecords[0].planetId = 7;
   }
@@ -132,6 +133,14 @@ TEST(ChartCell, TabStepsRoundTheCellsObjectsAndEnterTakesTheChosenOne) {
   };
   for (const auto& [choice, count, forward, next] : steps) {
     EXPECT_EQ(steppedChoice(choice, count, forward), next) << choice << " " << forward;
+  }
+  // Tab: none chosen is the first, named first already; a lone one is chosen at once.
+  const std::tuple<int, std::size_t, bool, int> tabs[] = {
+      {-1, 3, true, 1}, {-1, 3, false, 2}, {5, 3, true, 1},   {2, 3, true, 0},
+      {-1, 1, true, 0}, {-1, 1, false, 0}, {-1, 0, true, -1},
+  };
+  for (const auto& [choice, count, forward, next] : tabs) {
+    EXPECT_EQ(tabbedChoice(choice, count, forward), next) << choice << " " << forward;
   }
   // In the cell: foreign planet 5, own planet 6 (record 1), target 1.
   ReachTurn turn;
@@ -184,6 +193,8 @@ TEST(ChartStatusLine, TheLeadAndTheZoomStayWholeTheNamesAreCut) {
       {"(1,2)", "Abc", 16, "(1,2)  Abc  4 LY"},  // just fits
       {"(1,2)", "Abcd", 16, "(1,2)  Ab\xAF  4 LY"},
       {"(1,2)  9 LY", "Abc", 16, "(1,2)  9 \xAF  4 LY"},
+      {"(1,2)  9 LY", "Abc", 17, "(1,2)  9 LY  4 LY"},  // the lead fills it: no names
+      {"(1,2)  9 LY", "Abc", 18, "(1,2)  9 LY\xAF  4 LY"},
       {"(1,2)", "Abc", 4, "4 LY"},
       {"(1,2)", "Abc", 2, "4 "},
   };
@@ -191,6 +202,30 @@ TEST(ChartStatusLine, TheLeadAndTheZoomStayWholeTheNamesAreCut) {
     EXPECT_EQ(chartStatusLine(ChartStatus{c.lead, c.names, "4 LY"}, c.columns), c.line)
         << c.names << " " << c.columns;
   }
+}
+
+TEST(ChartReachLine, ThePlanetsThatFitThenHowManyMore) {
+  const std::vector<std::string> five = {"Fenmarka (17)", "Osk (23)", "Vey (41)", "Tallow (58)",
+                                         "Ninth Ember (64)"};
+  struct Case {
+    std::vector<std::string> planets;
+    int columns;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{}, 80, "in reach: no own planet"},
+      {five, 80, "in reach: Fenmarka (17); Osk (23); Vey (41); Tallow (58); Ninth Ember (64)"},
+      {five, 40, "in reach: Fenmarka (17) and 4 more"},
+      {five, 50, "in reach: Fenmarka (17); Osk (23) and 3 more"},
+      // Just room for the last one whole, so no count.
+      {five, 74, "in reach: Fenmarka (17); Osk (23); Vey (41); Tallow (58); Ninth Ember (64)"},
+      {five, 73, "in reach: Fenmarka (17); Osk (23); Vey (41); Tallow (58) and 1 more"},
+      {{"Fenmarka (17)"}, 16, "in reach: Fenma\xAF"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(chartReachLine(ChartReach{true, c.planets}, c.columns), c.line) << c.columns;
+  }
+  EXPECT_EQ(chartReachLine(ChartReach{}, 80), "");
 }
 
 }  // namespace

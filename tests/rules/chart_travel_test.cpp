@@ -47,5 +47,24 @@ TEST(ChartTravel, TurnsAreExactAtEveryWholeBoundary) {
   EXPECT_FALSE(turnsAtWarp({0, 0}, {5, 0}, 0).has_value());
 }
 
+TEST(ChartTravel, TheQuickestWayAtTheSlowestWarpThatTakesNoLonger) {
+  const ChartPoint from{1500, 1200};
+  const std::pair<ChartPoint, const char*> cases[] = {
+      {{1500, 1200}, "0 LY"},
+      {{1501, 1200}, "1 LY, 1 turn at warp 1-9"},
+      {{1504, 1200}, "4 LY, 1 turn at warp 2-9"},    // exactly warp 2's way
+      {{1504, 1201}, "4 LY, 1 turn at warp 3-9"},    // 4.12: a little more
+      {{1581, 1200}, "81 LY, 1 turn at warp 9"},     // exactly warp 9's
+      {{1582, 1200}, "82 LY, 2 turns at warp 7-9"},  // 2 x 49 = 98 will do
+      {{1600, 1200}, "100 LY, 2 turns at warp 8-9"},
+      {{1804, 1200}, "304 LY, 4 turns at warp 9"},  // 4 x 64 falls short
+      {{0, 0}, "1921 LY, 24 turns at warp 9"},
+  };
+  for (const auto& [to, text] : cases) {
+    EXPECT_EQ(quickestTravelText(from, to), text) << to.x << "," << to.y;
+  }
+  EXPECT_EQ(quickestTravel(from, {1582, 1200}), (QuickestTravel{2, 7}));
+}
+
 }  // namespace
 }  // namespace quellmar

@@ -230,29 +230,56 @@ TEST_F(ChartBrowse, TabStepsThroughTheCellsObjectsAndEnterTakesTheChosenOne) {
   // and ships 12 and 120.
   for (int k = 1; k < 10; ++k) press({scan::right});
   press({character('C'), scan::pageDown, scan::pageDown, tab, tab, tab, tab, shiftTab, shiftTab,
-         enter, esc});
+         shiftTab, enter, esc});
   browse();
-  ASSERT_EQ(frames.size(), 20u);
+  ASSERT_EQ(frames.size(), 21u);
   EXPECT_EQ(frames[9].row(13).substr(2, 18), "ID:            120");
-  const std::string way = "(1467,1234)  0 LY, 0 turns at warp 3  ";
-  const char* const names[] = {
-      "Fenmarka (17); Brass Lantern (ID 12); Lark of Osse (ID 120)",
-      "[1/3] Fenmarka (17); Brass Lantern (ID 12); Lark of Osse (ID 120)",
-      "[2/3] Brass Lantern (ID 12); Fenmarka (17); Lark of Osse (ID 120)",
-      "[3/3] Lark of Osse (ID 120); Fenmarka (17); Brass Lantern (ID 12)",
-      "[1/3] Fenmarka (17); Brass Lantern (ID 12); Lark of Osse (ID 120)",
-      "[3/3] Lark of Osse (ID 120); Fenmarka (17); Brass Lantern (ID 12)",
-      "[2/3] Brass Lantern (ID 12); Fenmarka (17); Lark of Osse (ID 120)",
+  const std::string here = "(1467,1234)  from Lark of Osse: 0 LY  ";
+  const std::string toPlanet = "(1467,1234)  from Lark of Osse: 6 LY, 1 turn at warp 3  ";
+  const std::string first = "[1/3] Fenmarka (17); Brass Lantern (ID 12); Lark of Osse (ID 120)";
+  const std::string second = "[2/3] Brass Lantern (ID 12); Fenmarka (17); Lark of Osse (ID 120)";
+  const std::string third = "[3/3] Lark of Osse (ID 120); Fenmarka (17); Brass Lantern (ID 12)";
+  // The first Tab goes to the second: none chosen names the first first already.
+  const std::string lines[] = {
+      here + "Fenmarka (17); Brass Lantern (ID 12); Lark of Osse (ID 120)",
+      here + second,
+      here + third,
+      toPlanet + first,  // the way to the chosen planet itself
+      here + second,
+      toPlanet + first,
+      here + third,
+      here + second,
   };
-  for (std::size_t k = 0; k < std::size(names); ++k) {
+  for (std::size_t k = 0; k < std::size(lines); ++k) {
     const std::string status = frames[12 + k].lastRow();
-    EXPECT_EQ(status.substr(0, std::min(status.size() - 8, way.size() + std::strlen(names[k]))),
-              (way + names[k]).substr(0, status.size() - 8))
+    EXPECT_EQ(status.substr(0, std::min(status.size() - 8, lines[k].size())),
+              lines[k].substr(0, status.size() - 8))
         << k;
   }
   // Enter took the second: ship 12, record 1, in Ships.
-  EXPECT_FALSE(frames[19].isChart());
-  EXPECT_EQ(frames[19].row(13).substr(2, 17), "ID:            12");
+  EXPECT_FALSE(frames[20].isChart());
+  EXPECT_EQ(frames[20].row(13).substr(2, 17), "ID:            12");
+}
+
+TEST_F(ChartBrowse, MMeasuresFromTheChosenObjectOrTheCursorsPosition) {
+  // From ship 12: M with nothing chosen in a cell of two (ships 12 and 120) takes
+  // the cursor's position; one column west Fenmarka is its cell's only object, and
+  // M there measures from it; Home and m from the position again.
+  press({character('C'), character('M'), scan::left, character('M'), scan::home, character('m'),
+         esc, esc});
+  browse();
+  ASSERT_EQ(frames.size(), 8u);
+  const std::string lines[] = {
+      "(1467,1234)  from Brass Lantern: 0 LY  Brass Lantern (ID 12); Lark of Oss\xAF",
+      "(1467,1234)  from (1467,1234): 0 LY  Brass Lantern (ID 12); Lark of Osse \xAF",
+      "(1463,1234)  from (1467,1234): 6 LY, 1 turn at warp 3-9  Fenmarka (17)",
+      "(1463,1234)  from Fenmarka: 0 LY  Fenmarka (17)",
+      "(1467,1234)  from Fenmarka: 6 LY, 1 turn at warp 3-9  Brass Lantern (ID 1\xAF",
+      "(1467,1234)  from (1467,1234): 0 LY  Brass Lantern (ID 12); Lark of Osse \xAF",
+  };
+  for (std::size_t k = 0; k < std::size(lines); ++k) {
+    EXPECT_EQ(frames[1 + k].lastRow().substr(0, lines[k].size()), lines[k]) << k;
+  }
 }
 
 TEST_F(ChartBrowse, RAndTShowAndHideJumpsWalkShipsAndTargetsZoomIsKept) {

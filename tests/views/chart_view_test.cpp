@@ -77,7 +77,7 @@ TEST(ChartPageDrawing, OpensOnTheShipInTheMiddleCellWithTheStatusLineBelow) {
   EXPECT_EQ(page.at(45, 12).character, planetGlyph);
   EXPECT_EQ(page.at(45, 12).attribute, attributeOf(colour::lightGrey, colour::black));
   EXPECT_EQ(page.status(),
-            page.line("(1500,1200)  0 LY, 0 turns at warp 9  Brass Lantern (ID 12)"));
+            page.line("(1500,1200)  from Brass Lantern: 0 LY  Brass Lantern (ID 12)"));
   for (int column = 1; column <= 80; ++column) {
     EXPECT_EQ(page.at(column, 25).attribute, attributeOf(colour::white, colour::green));
   }
@@ -85,7 +85,7 @@ TEST(ChartPageDrawing, OpensOnTheShipInTheMiddleCellWithTheStatusLineBelow) {
   page.open(ChartOpenedFrom::targets);
   page.draw();
   EXPECT_EQ(page.status(),
-            page.line("(1500,1200)  0 LY, 0 turns at warp 9  Brass Lantern (ID 12)"));
+            page.line("(1500,1200)  from Brass Lantern: 0 LY  Brass Lantern (ID 12)"));
 }
 
 TEST(ChartPageDrawing, AMoveAndAZoomStepShiftTheMapUnderTheCursor) {
@@ -98,7 +98,7 @@ TEST(ChartPageDrawing, AMoveAndAZoomStepShiftTheMapUnderTheCursor) {
   EXPECT_EQ(page.at(44, 12).character, planetGlyph);
   EXPECT_EQ(page.at(40, 12).character, cursorGlyph);
   EXPECT_EQ(page.at(40, 12).attribute, attributeOf(colour::white, colour::blue));
-  EXPECT_EQ(page.status(), page.line("(1504,1200)  4 LY, 1 turn at warp 9"));
+  EXPECT_EQ(page.status(), page.line("(1504,1200)  from Brass Lantern: 4 LY, 1 turn at warp 9"));
   page.state.view.cursor = {1500, 1200};
   page.state.view.zoomStep = zoomedIn(page.state.view.zoomStep);  // 2 light years a column
   page.draw();
@@ -106,9 +106,9 @@ TEST(ChartPageDrawing, AMoveAndAZoomStepShiftTheMapUnderTheCursor) {
   page.state.view.zoomStep = widestZoomStep;
   page.draw();
   EXPECT_EQ(page.at(40, 12).character, shipGlyph);  // 20 light years: the same cell
-  EXPECT_EQ(
-      page.status(),
-      page.line("(1500,1200)  0 LY, 0 turns at warp 9  Alpha (9); Brass Lantern (ID 12)", "64 LY"));
+  EXPECT_EQ(page.status(),
+            page.line("(1500,1200)  from Brass Lantern: 0 LY  Alpha (9); Brass Lantern (ID 12)",
+                      "64 LY"));
 }
 
 // What shares the cell at (60,12), and how the cell looks.
@@ -150,6 +150,7 @@ TEST(ChartPageDrawing, ASharedCellShowsWhatMattersAndNothingHides) {
     page.place(7, 1579, 1199, "Based");
     page.result->planetCount = c.ownPlanet ? 1 : 0;
     page.result->planetRecords[0].planetId = 6;
+    page.result->planetRecords[0].owner = 7;
     page.result->starbaseCount = c.base ? 1 : 0;
     page.result->starbaseRecords[0].planetId = 7;
     page.result->shipCount = c.ship ? 2 : 1;
@@ -218,14 +219,15 @@ TEST(ChartPageDrawing, TheCurrentShipsCourseIsADottedLineToItsDestination) {
   EXPECT_EQ(page.at(45, 13).character, planetGlyph);
 }
 
-TEST(ChartPageDrawing, TheStatusLineGivesDistanceAndTurnsAtWarpZeroOneAndNine) {
+TEST(ChartPageDrawing, TheStatusLineNamesTheOriginAndTimesTheWayAtItsWarp) {
   ChartPage page;
   page.open();
   page.state.view.cursor = {1600, 1200};
   const std::pair<std::uint16_t, const char*> cases[] = {
-      {0, "(1600,1200)  100 LY, not moving"},
-      {1, "(1600,1200)  100 LY, 100 turns at warp 1"},
-      {9, "(1600,1200)  100 LY, 2 turns at warp 9"},
+      // Standing still: the fewest turns, at the slowest warp that takes no more.
+      {0, "(1600,1200)  from Brass Lantern: 100 LY, 2 turns at warp 8-9"},
+      {1, "(1600,1200)  from Brass Lantern: 100 LY, 100 turns at warp 1"},
+      {9, "(1600,1200)  from Brass Lantern: 100 LY, 2 turns at warp 9"},
   };
   for (const auto& [warp, text] : cases) {
     page.result->shipRecords[0].warp = warp;
@@ -238,11 +240,32 @@ TEST(ChartPageDrawing, TheStatusLineGivesDistanceAndTurnsAtWarpZeroOneAndNine) {
   page.open(ChartOpenedFrom::targets);
   page.draw();
   EXPECT_EQ(page.status(),
-            page.line("(1600,1200)  0 LY, 0 turns at warp 6  Tithe (ID 214, Drusse Corsairs)"));
+            page.line("(1600,1200)  from Tithe: 0 LY  Tithe (ID 214, Drusse Corsairs)"));
   page.state.view.cursor = {1500, 1200};
   page.draw();
   EXPECT_EQ(page.status(),
-            page.line("(1500,1200)  100 LY, 3 turns at warp 6  Brass Lantern (ID 12)"));
+            page.line("(1500,1200)  from Tithe: 100 LY, 3 turns at warp 6  Brass Lantern (ID 12)"));
+}
+
+TEST(ChartPageDrawing, TheWayEndsAtTheObjectAndFitsEightyColumnsWithAnyOrigin) {
+  ChartPage page;
+  page.place(9, 1587, 1201, "Alpha");
+  page.open();
+  page.state.view.cursor = {1586, 1200};  // Alpha alone in the cell: 87.006 away, the cursor 86
+  page.draw();
+  EXPECT_EQ(page.status(),
+            page.line("(1586,1200)  from Brass Lantern: 87 LY, 2 turns at warp 9  Alpha (9)"));
+  // The longest way: a twenty-letter origin at warp 1 and the far corner of the
+  // chart at 64 light years a column. Position, way and zoom stay whole.
+  page.result->shipRecords[0] = ShipRecord{};
+  page.result->shipRecords[0].name = chars<20>("Twenty Letters Long.");
+  page.result->shipRecords[0].warp = 1;
+  page.place(10, 65535, 65535, "Far Corner Of It All");
+  page.open();
+  page.state.view = ChartView{{65535, 65535}, widestZoomStep};
+  page.draw();
+  EXPECT_EQ(gridRowText(page.grid, 25),
+            "(65535,65535)  from Twenty Letters Long.: 92680 LY, 92681 turns at warp 1  64 LY");
 }
 
 TEST(ChartPageDrawing, ALongStatusLineIsCutAtTheLastColumnOfAnySize) {
@@ -259,7 +282,7 @@ TEST(ChartPageDrawing, ALongStatusLineIsCutAtTheLastColumnOfAnySize) {
   // Position, way and zoom stay whole; the names are cut with the cut glyph.
   const std::string line = gridRowText(page.grid, 25);
   EXPECT_EQ(line.size(), 80u);
-  std::string whole = "(1500,1200)  0 LY, 0 turns at warp 9  Twenty Letters Long. (ID 100)";
+  std::string whole = "(1500,1200)  from Twenty Letters Long.: 0 LY  Twenty Letters Long. (ID 100)";
   for (int id = 101; id <= 105; ++id)
     whole += "; Twenty Letters Long. (ID " + std::to_string(id) + ")";
   EXPECT_EQ(line, whole.substr(0, 73) + "\xAF  4 LY");
@@ -317,9 +340,8 @@ TEST(ChartPageDrawing, WithoutAStarChartOnlyShipsAndTargetsAreDrawn) {
   EXPECT_EQ(page.at(40, 12).character, shipGlyph);
   EXPECT_EQ(page.at(35, 12).character, targetGlyph);
   EXPECT_EQ(page.at(45, 12).character, ' ');
-  EXPECT_EQ(
-      page.status(),
-      page.line("(1500,1200)  no star chart loaded  0 LY, 0 turns at warp 9  Lantern (ID 1\xAF"));
+  EXPECT_EQ(page.status(),
+            page.line("(1500,1200)  no star chart loaded  from Lantern: 0 LY  Lantern (ID 12)"));
 }
 
 struct RingCase {
@@ -387,12 +409,21 @@ TEST(ChartPageDrawing, RShowsTheRingsOfOneTwoAndThreeTurnsUnderEveryObject) {
   }
 }
 
-TEST(ChartPageDrawing, ATargetsRingsListTheOwnPlanetsItReachesNextTurn) {
+TEST(ChartPageDrawing, ATargetsRingsListTheOwnPlanetsItReachesOnALineOfTheirOwn) {
   ChartPage page;
   page.place(6, 1581, 1200, "Owned");  // 81 light years: in reach at warp 9
   page.place(7, 1500, 1282, "Based");  // 82: not
-  page.result->planetCount = 1;
+  page.place(8, 1510, 1200, "Lost");   // its record says owner 0: not the player's
+  page.result->planetCount = 7;
+  page.result->planetRecords[0] = PlanetRecord{};
+  page.result->planetRecords[0].owner = 3;
   page.result->planetRecords[0].planetId = 6;
+  page.result->planetRecords[1].planetId = 8;
+  for (std::uint16_t n = 20; n <= 24; ++n) {
+    page.place(n, static_cast<std::uint16_t>(1480 + n), 1270, "Ninefold Harbour");  // 70 LY
+    page.result->planetRecords[n - 18].planetId = n;
+    page.result->planetRecords[n - 18].owner = 3;
+  }
   page.result->starbaseCount = 1;
   page.result->starbaseRecords[0].planetId = 7;
   page.result->shipRecords[0].x = 1400;
@@ -400,18 +431,32 @@ TEST(ChartPageDrawing, ATargetsRingsListTheOwnPlanetsItReachesNextTurn) {
   page.result->targetRecords[0] = TargetRecord{214, 5, 9, 1500, 1200, 1, 0, chars<20>("Tithe")};
   page.open(ChartOpenedFrom::targets);
   page.draw();
-  const std::string opened =
-      "(1500,1200)  0 LY, 0 turns at warp 9  Tithe (ID 214, Drusse Corsairs)";
+  const std::string opened = "(1500,1200)  from Tithe: 0 LY  Tithe (ID 214, Drusse Corsairs)";
   EXPECT_EQ(page.status(), page.line(opened));
+  EXPECT_EQ(page.at(1, 24).attribute, attributeOf(colour::lightGrey, colour::black));  // map
   page.state.ringsShown = true;
+  page.draw();
+  EXPECT_EQ(page.status(), page.line(opened));
+  EXPECT_EQ(gridRowText(page.grid, 24),
+            "in reach: Owned (6); Ninefold Harbour (20); Ninefold Harbour (21) and 3 more    ");
+  for (int column = 1; column <= 80; ++column) {
+    EXPECT_EQ(page.at(column, 24).attribute, attributeOf(colour::white, colour::green));
+  }
+  EXPECT_EQ(page.at(40, 12).character, targetGlyph);  // the map's middle stays where it was
   page.draw(132, 43);
-  EXPECT_EQ(page.status(), page.line(opened + "  in reach: Owned (6)"));
+  EXPECT_EQ(page.row(42),
+            "in reach: Owned (6); Ninefold Harbour (20); Ninefold Harbour (21); Ninefold "
+            "Harbour (22); Ninefold Harbour (23) and 1 more");
+  EXPECT_EQ(page.status(), page.line(opened));
   page.result->targetRecords[0].warp = 8;
   page.open(ChartOpenedFrom::targets);
   page.state.ringsShown = true;
-  page.draw(132, 43);
-  EXPECT_EQ(page.status(), page.line("(1500,1200)  0 LY, 0 turns at warp 8  Tithe (ID 214, "
-                                     "Drusse Corsairs)  in reach: no own planet"));
+  page.draw();
+  EXPECT_EQ(page.row(24), "in reach: no own planet");
+  // Measured from an own ship instead, the rings are the ship's and list nothing.
+  setChartOrigin(page.state, {ChartFromKind::ship, {1400, 1200}, 1}, *page.result, *page.reference);
+  page.draw();
+  EXPECT_EQ(page.at(1, 24).attribute, attributeOf(colour::lightGrey, colour::black));
 }
 
 TEST(ChartPageDrawing, TMarksTheTargetsThatReachAnOwnPlanetWithALineToIt) {
@@ -419,6 +464,7 @@ TEST(ChartPageDrawing, TMarksTheTargetsThatReachAnOwnPlanetWithALineToIt) {
   page.place(6, 1581, 1300, "Owned");
   page.result->planetCount = 1;
   page.result->planetRecords[0].planetId = 6;
+  page.result->planetRecords[0].owner = 3;
   page.result->targetCount = 2;
   // 81 light years west of the planet at warp 9: a threat; 82 north of it: none.
   page.result->targetRecords[0] = TargetRecord{214, 5, 9, 1500, 1300, 1, 0, chars<20>("Tithe")};
@@ -470,21 +516,29 @@ TEST(ChartPageDrawing, TheObjectTabChoseComesFirstOnTheStatusLine) {
   page.result->targetCount = 1;
   page.result->targetRecords[0] = TargetRecord{214, 5, 6, 1501, 1199, 1, 0, chars<20>("Tithe")};
   page.open();
-  const std::string way = "(1500,1200)  0 LY, 0 turns at warp 9  ";
+  // The way ends at the chosen one; with none chosen, at the cursor's position.
   const std::pair<int, const char*> cases[] = {
-      {-1, "Alpha (9); Brass Lantern (ID 12); Tithe (ID 214, Drusse Corsairs)"},
-      {0, "[1/3] Alpha (9); Brass Lantern (ID 12); Tithe (ID 214, Drusse Corsairs)"},
-      {1, "[2/3] Brass Lantern (ID 12); Alpha (9); Tithe (ID 214, Drusse Corsairs)"},
-      {2, "[3/3] Tithe (ID 214, Drusse Corsairs); Alpha (9); Brass Lantern (ID 12)"},
+      {-1,
+       "from Brass Lantern: 0 LY  Alpha (9); Brass Lantern (ID 12); Tithe (ID 214, Drusse "
+       "Corsairs)"},
+      {0,
+       "from Brass Lantern: 1 LY, 1 turn at warp 9  [1/3] Alpha (9); Brass Lantern (ID 12); "
+       "Tithe (ID 214, Drusse Corsairs)"},
+      {1,
+       "from Brass Lantern: 0 LY  [2/3] Brass Lantern (ID 12); Alpha (9); Tithe (ID 214, "
+       "Drusse Corsairs)"},
+      {2,
+       "from Brass Lantern: 1 LY, 1 turn at warp 9  [3/3] Tithe (ID 214, Drusse Corsairs); "
+       "Alpha (9); Brass Lantern (ID 12)"},
   };
-  for (const auto& [choice, names] : cases) {
+  for (const auto& [choice, text] : cases) {
     page.state.cellChoice = choice;
-    page.draw(132, 43);
-    EXPECT_EQ(page.status(), page.line(way + names)) << choice;
+    page.draw(140, 43);
+    EXPECT_EQ(page.status(), page.line(std::string("(1500,1200)  ") + text)) << choice;
   }
 }
 
-TEST(ChartPageDrawing, OpenedOnAPlanetOrAStarbaseTheStatusLineGivesTheDistance) {
+TEST(ChartPageDrawing, OpenedOnAPlanetOrAStarbaseTheWayIsTheQuickest) {
   ChartPage page;
   page.place(9, 1520, 1200, "Alpha");
   page.result->planetCount = 1;
@@ -495,7 +549,7 @@ TEST(ChartPageDrawing, OpenedOnAPlanetOrAStarbaseTheStatusLineGivesTheDistance) 
     page.open(from);
     page.state.view.cursor = {1550, 1240};
     page.draw();
-    EXPECT_EQ(page.status(), page.line("(1550,1240)  50 LY"));
+    EXPECT_EQ(page.status(), page.line("(1550,1240)  from Alpha: 50 LY, 1 turn at warp 8-9"));
   }
 }
 
