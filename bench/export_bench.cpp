@@ -38,7 +38,7 @@ void exportFullTurn(benchmark::State& state, quellmar::ExportFormat format, bool
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["output_bytes"] = static_cast<double>(bytes);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
 
 // Floor: the same bytes made by one copy and written to the same stream, no record
@@ -52,7 +52,7 @@ void streamSameBytes(benchmark::State& state, quellmar::ExportFormat format) {
     out << copy;
     benchmark::DoNotOptimize(buffer.count);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 BENCHMARK_CAPTURE(exportFullTurn, json, quellmar::ExportFormat::json, true)

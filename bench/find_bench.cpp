@@ -77,7 +77,7 @@ BENCHMARK(BM_FindNothingInAFullTurn)->Unit(benchmark::kMicrosecond);
 void BM_FloorScanSameBytes(benchmark::State& state) {
   const std::string bytes = searchedBytes();
   std::array<unsigned char, 256> fold{};
-  for (int b = 0; b < 256; ++b)
+  for (std::size_t b = 0; b < 256; ++b)
     fold[b] = static_cast<unsigned char>(b >= 'A' && b <= 'Z' ? b + 32 : b);
   for (auto _ : state) {
     benchmark::DoNotOptimize(bytes.data());

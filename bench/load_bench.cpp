@@ -50,7 +50,7 @@ void BM_ReadFilesIntoMemory(benchmark::State& state) {
       benchmark::DoNotOptimize(contents.data());
     }
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_ReadFilesIntoMemory);
 

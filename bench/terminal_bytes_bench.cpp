@@ -59,8 +59,10 @@ void measureKey(benchmark::State& state, std::string_view keys,
   }
   const double cpu = bench::cpuMilliseconds(browser.pid) - cpuBefore;
   bench::stopInPty(browser);
-  state.counters["bytes_per_key"] = presses == 0 ? 0.0 : static_cast<double>(bytes) / presses;
-  state.counters["program_cpu_ms_per_key"] = presses == 0 ? 0.0 : cpu / presses;
+  state.counters["bytes_per_key"] =
+      presses == 0 ? 0.0 : static_cast<double>(bytes) / static_cast<double>(presses);
+  state.counters["program_cpu_ms_per_key"] =
+      presses == 0 ? 0.0 : cpu / static_cast<double>(presses);
   state.counters["full_paint_bytes"] = static_cast<double>(firstPaint);
 }
 

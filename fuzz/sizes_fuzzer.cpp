@@ -25,7 +25,8 @@ namespace {
 using namespace quellmar;
 
 [[noreturn]] void fail(const char* what, int width, int height) {
-  fuzzing::fail("sizes", what, static_cast<std::size_t>(width) * 1000 + height);
+  fuzzing::fail("sizes", what,
+                static_cast<std::size_t>(width) * 1000 + static_cast<std::size_t>(height));
 }
 
 constexpr int widest = 510;

@@ -30,7 +30,8 @@ Bytes wholeBlock(Bytes part, std::size_t n) {
   std::vector<std::uint8_t>& block = blocks[n];
   block.assign(blockSizes[n], 0);
   for (std::size_t at = 0; !part.empty() && at < block.size(); at += part.size())
-    std::copy_n(part.begin(), std::min(part.size(), block.size() - at), block.begin() + at);
+    std::copy_n(part.begin(), std::min(part.size(), block.size() - at),
+                block.begin() + static_cast<std::ptrdiff_t>(at));
   return block;
 }
 

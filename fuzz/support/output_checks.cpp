@@ -55,7 +55,7 @@ void checkText(const char* target, std::string_view text, bool carriageReturns) 
 void checkNothingControlPresented(const char* target, const CellFrame& frame) {
   static const std::array<bool, 256> control = [] {
     std::array<bool, 256> table{};
-    for (int code = 0; code < 256; ++code)
+    for (std::size_t code = 0; code < 256; ++code)
       table[code] = showsAsControl(static_cast<std::uint8_t>(code));
     return table;
   }();

@@ -24,12 +24,13 @@ constexpr std::uint8_t folded(std::uint8_t c) {
 // decoded first. One table lookup per byte keeps the search near a plain scan.
 constexpr ByteTable nameTable = [] {
   ByteTable table{};
-  for (int b = 0; b < 256; ++b) table[b] = folded(static_cast<std::uint8_t>(b));
+  for (std::size_t b = 0; b < 256; ++b) table[b] = folded(static_cast<std::uint8_t>(b));
   return table;
 }();
 constexpr ByteTable storedTable = [] {
   ByteTable table{};
-  for (int b = 0; b < 256; ++b) table[b] = folded(decodeMessageByte(static_cast<std::uint8_t>(b)));
+  for (std::size_t b = 0; b < 256; ++b)
+    table[b] = folded(decodeMessageByte(static_cast<std::uint8_t>(b)));
   return table;
 }();
 

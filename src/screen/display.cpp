@@ -15,11 +15,15 @@ CellFrame frameOf(const CellGrid& grid) {
 
 void resetGrid(CellGrid& grid, GridSize size) {
   grid.size = GridSize{size.width > 0 ? size.width : 0, size.height > 0 ? size.height : 0};
-  grid.cells.assign(static_cast<std::size_t>(grid.size.width) * grid.size.height, Cell{});
+  grid.cells.assign(
+      static_cast<std::size_t>(grid.size.width) * static_cast<std::size_t>(grid.size.height),
+      Cell{});
 }
 
 Cell& gridCell(CellGrid& grid, int column, int row) {
-  return grid.cells.at(static_cast<std::size_t>(row - 1) * grid.size.width + column - 1);
+  return grid.cells.at(static_cast<std::size_t>(row - 1) *
+                           static_cast<std::size_t>(grid.size.width) +
+                       static_cast<std::size_t>(column - 1));
 }
 
 GridSize displaySize(const Display& display) {

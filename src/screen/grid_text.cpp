@@ -5,7 +5,9 @@
 namespace quellmar {
 
 const Cell& gridCell(const CellGrid& grid, int column, int row) {
-  return grid.cells.at(static_cast<std::size_t>(row - 1) * grid.size.width + column - 1);
+  return grid.cells.at(static_cast<std::size_t>(row - 1) *
+                           static_cast<std::size_t>(grid.size.width) +
+                       static_cast<std::size_t>(column - 1));
 }
 
 void putGridText(CellGrid& grid, std::string_view text, int column, int row,

@@ -150,7 +150,7 @@ void installBrowsingSignals() {
     setHandler(signalNumber, onEndingSignal, 0);
   }
   for (int crash : crashSignals) {
-    setHandler(crash, onCrash, SA_RESETHAND);
+    setHandler(crash, onCrash, static_cast<int>(SA_RESETHAND));  // the top bit of the flags
   }
 }
 

@@ -32,7 +32,9 @@ void drawLine(CellGrid& grid, const ReportLine& line, int row, bool underCursor)
     return underCursor ? static_cast<std::uint8_t>((attribute & 0x0F) | (colour::red << 4))
                        : attribute;
   };
-  if (underCursor) putGridText(grid, std::string(grid.size.width, ' '), 1, row, colours(base));
+  if (underCursor)
+    putGridText(grid, std::string(static_cast<std::size_t>(grid.size.width), ' '), 1, row,
+                colours(base));
   int column = 2;
   std::size_t at = 0;
   const auto put = [&](std::size_t start, std::size_t length, std::uint8_t attribute) {
@@ -60,7 +62,8 @@ int reportRowsShown(const CellGrid& grid) {
 void drawReportView(CellGrid& grid, const std::vector<ReportLine>& lines, std::size_t top,
                     std::size_t cursor) {
   const int width = grid.size.width;
-  putGridText(grid, std::string(width, ' '), 1, 1, titleColours);
+  const std::string blankRow(static_cast<std::size_t>(width), ' ');
+  putGridText(grid, blankRow, 1, 1, titleColours);
   const std::string title = "- Quellmar 1.0 -  Turn report";
   putGridText(grid, title, std::max(1, (width - static_cast<int>(title.size())) / 2 + 1), 1,
               titleColours);
@@ -68,7 +71,7 @@ void drawReportView(CellGrid& grid, const std::vector<ReportLine>& lines, std::s
     const std::size_t index = top + static_cast<std::size_t>(row - 2);
     if (index < lines.size()) drawLine(grid, lines[index], row, index == cursor);
   }
-  putGridText(grid, std::string(width, ' '), 1, grid.size.height, titleColours);
+  putGridText(grid, blankRow, 1, grid.size.height, titleColours);
   putGridText(grid,
               " [\x18] [\x19] [PgUp] [PgDn] [Pos1] [End]  [Enter] show the record  [Esc] back", 1,
               grid.size.height, titleColours);

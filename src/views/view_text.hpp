@@ -43,8 +43,9 @@ void writeMarked(TextScreen& screen, bool marked, Write write) {
 }
 
 // The changes of the record on show, or none without an older turn.
-template <typename Ask>
-RecordChanges changesOf(const ViewContext& view, Ask ask, std::size_t position) {
+// `position` is as `ask` takes it: from 0 in the section, or a race.
+template <typename Ask, typename Position>
+RecordChanges changesOf(const ViewContext& view, Ask ask, Position position) {
   if (view.changes == nullptr) return {};
   return ask(*view.changes, view.result, computeContext(view), position);
 }

@@ -47,7 +47,7 @@ TEST(TurnBuilder, PlacesSectionsAndTextsWhereAskedAndBreaksOnRequest) {
   EXPECT_EQ(readS32le(b, index + 8), 100);
   EXPECT_EQ(readU16le(b, index + 12), 2);
   EXPECT_EQ(b[99], 'Y' + 13);
-  const std::size_t first = static_cast<std::size_t>(readS32le(b, index + 2)) - 1;
+  const std::ptrdiff_t first = readS32le(b, index + 2) - 1;
   EXPECT_EQ(readU16le(b, index + 6), 3);
   EXPECT_EQ(std::vector<std::uint8_t>(b.begin() + first, b.begin() + first + 3),
             (std::vector<std::uint8_t>{'H' + 13, 'i' + 13, 26}));

@@ -215,7 +215,8 @@ TEST(TurnDiff, EveryRawFieldUnderTheExportsNameWithItsValue) {
     const auto& changes = c.diff.changed[0].changes;
     std::size_t rawChanges = 0;
     for (const FieldChange& change : changes)
-      rawChanges += std::count(c.rawNames.begin(), c.rawNames.end(), change.field);
+      rawChanges +=
+          static_cast<std::size_t>(std::count(c.rawNames.begin(), c.rawNames.end(), change.field));
     EXPECT_EQ(rawChanges, c.rawNames.size() - c.kept);
     for (std::string_view derived : c.derivedNames) {
       EXPECT_TRUE(std::any_of(changes.begin(), changes.end(), [&](const FieldChange& change) {

@@ -133,8 +133,8 @@ TEST_F(DemoBrowse, FrameInTextAndColours) {
                                          countField(result.messageCount) + " Messages",
                                          countField(result.combatCount) + " VCRs",
                                          "      Scores"};
-  for (int s = 1; s <= 7; ++s) {
-    EXPECT_EQ(rowText(screen, s + 4).substr(0, menu[s - 1].size()), menu[s - 1]);
+  for (std::size_t s = 0; s < menu.size(); ++s) {
+    EXPECT_EQ(rowText(screen, static_cast<int>(s) + 5).substr(0, menu[s].size()), menu[s]);
   }
   EXPECT_EQ(highlightedMenuRow(screen), 5);
   EXPECT_EQ(attributeAt(screen, 1, 5), 2);

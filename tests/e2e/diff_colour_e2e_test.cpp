@@ -47,8 +47,10 @@ Colours reportColours(const std::string& directory, const std::string& command,
   const int damage = rowOf(screen, "damage 12 -> 30");
   const int plain = rowOf(screen, "44 \"Hollow Crown\"");
   EXPECT_TRUE(added > 0 && gone > 0 && damage > 0 && plain > 0) << captureText(session);
-  return {screen.rows[added - 1][6].foreground, screen.rows[gone - 1][6].foreground,
-          screen.rows[damage - 1][17].foreground, screen.rows[plain - 1][6].foreground};
+  const auto at = [&](int row, std::size_t column) {
+    return screen.rows[static_cast<std::size_t>(row - 1)][column].foreground;
+  };
+  return {at(added, 6), at(gone, 6), at(damage, 17), at(plain, 6)};
 }
 
 TEST(DiffColour, GainsGreenLossesRedOnATerminalOnly) {

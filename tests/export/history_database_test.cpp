@@ -73,7 +73,7 @@ json flatCombat(const json& combat, const json& row) {
     std::string key = column.substr(5);
     key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
     const json& sides = combat["sides"];
-    flat[column] = sides.is_null() ? json() : sides[column[4] - '1'][key];
+    flat[column] = sides.is_null() ? json() : sides[static_cast<std::size_t>(column[4] - '1')][key];
   }
   return flat;
 }

@@ -133,7 +133,7 @@ TEST(PlanetPlace, IsItsStarChartEntryOrNull) {
   EXPECT_EQ(planets[0]["y"], 1231);
   EXPECT_EQ(planets[1]["x"], 3000);
   EXPECT_EQ(planets[1]["y"], 0);
-  for (std::size_t p : {2, 3}) {
+  for (std::size_t p : {2u, 3u}) {
     EXPECT_TRUE(planets[p]["x"].is_null()) << p;
     EXPECT_TRUE(planets[p]["y"].is_null()) << p;
   }

@@ -54,7 +54,7 @@ TEST(ExportedScores, RankAsTheTableSortedByScoreDoes) {
   const json races = json::parse(exportOf(turn, ExportFormat::json))["scores"]["races"];
   const int expectedScore[11] = {0, 110, 0, 0, 120, 0, 110, 0, 32500, 0, 3};
   const int expectedRank[11] = {6, 3, 7, 8, 2, 9, 4, 10, 1, 11, 5};
-  for (int race = 1; race <= 11; ++race) {
+  for (std::size_t race = 1; race <= 11; ++race) {
     EXPECT_EQ(races[race - 1]["score"], expectedScore[race - 1]) << race;
     EXPECT_EQ(races[race - 1]["rank"], expectedRank[race - 1]) << race;
     EXPECT_EQ(races[race - 1]["isPlayer"], race == 5) << race;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -37,7 +38,7 @@ std::set<std::pair<int, int>> ringOf(const ChartView& view, ChartPoint centre,
 TEST(ChartReach, ARingHoldsEveryCellTheCircleCrossesAndNoCellFarFromIt) {
   const ChartPoint centre{1500, 1200};
   for (int step = 0; step <= widestZoomStep; ++step) {
-    for (std::uint16_t warp : {1, 3, 9}) {
+    for (std::uint16_t warp : std::to_array<std::uint16_t>({1, 3, 9})) {
       for (int turns = 1; turns <= reachRingCount; ++turns) {
         // The cursor off the centre, so the ring is cut by the map's edge too.
         const ChartView view{{1530, 1190}, step, 200, 60};
@@ -48,8 +49,10 @@ TEST(ChartReach, ARingHoldsEveryCellTheCircleCrossesAndNoCellFarFromIt) {
           const double angle = 2 * M_PI * k / 4000;
           const double x = centre.x + static_cast<double>(radius) * std::cos(angle);
           const double y = centre.y + static_cast<double>(radius) * std::sin(angle);
-          const auto column = static_cast<int>(std::floor((x - map.left) / columnWidth(step)));
-          const auto row = static_cast<int>(std::floor((map.top - y) / rowHeight(step)));
+          const auto column =
+              static_cast<int>(std::floor((x - static_cast<double>(map.left)) / columnWidth(step)));
+          const auto row =
+              static_cast<int>(std::floor((static_cast<double>(map.top) - y) / rowHeight(step)));
           if (column < 0 || column >= view.columns || row < 0 || row >= view.rows) continue;
           EXPECT_TRUE(ring.count({row + 1, column + 1})) << step << " " << warp << " " << k;
         }

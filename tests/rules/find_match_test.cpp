@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,7 +149,7 @@ TEST_F(FindTest, PlanetsAndStarbasesByTheirPlanetsNameAndNumber) {
 TEST_F(FindTest, ScorePagesShowingTheRace) {
   // Pages 1 and 2 list every race; page 3 names only the player's.
   std::vector<std::pair<int, int>> forward;
-  for (std::uint16_t page : {1, 2, 3}) {
+  for (std::uint16_t page : std::to_array<std::uint16_t>({1, 2, 3})) {
     const auto hit = find("tribunal", 7, page);
     forward.emplace_back(hit->section, hit->record);
   }

@@ -79,7 +79,7 @@ void expectAgrees(const Pair& pair, bool useXyplan) {
       [&](std::size_t n) { return targetChanges(changes, after, context, n); });
   std::size_t scoreRows = 0;
   for (std::uint32_t race = 1; race <= raceCount; ++race)
-    scoreRows += changedCount(scoreChanges(changes, after, context, race)) > 0 ? 1 : 0;
+    scoreRows += changedCount(scoreChanges(changes, after, context, race)) > 0 ? 1u : 0u;
   EXPECT_EQ(scoreRows, diff.scores.changed.size());
 }
 

@@ -50,8 +50,10 @@ bool sharedFieldsBlank(const TextScreen& screen) {
   if (attributesOf(screen, 45, 25, 33) != std::string(33, attributeOf(15, 2))) return false;
   for (int row = screen.window.top; row <= screen.window.bottom; ++row) {
     const int width = screen.window.right - screen.window.left + 1;
-    if (screenText(screen, screen.window.left, row, width) != std::string(width, ' ')) return false;
-    if (attributesOf(screen, screen.window.left, row, width) != std::string(width, screen.colours))
+    const auto cells = static_cast<std::size_t>(width);
+    if (screenText(screen, screen.window.left, row, width) != std::string(cells, ' ')) return false;
+    if (attributesOf(screen, screen.window.left, row, width) !=
+        std::string(cells, static_cast<char>(screen.colours)))
       return false;
   }
   return true;
@@ -279,7 +281,9 @@ TEST_F(BrowseTest, APageOnTheWholeTerminalIsDrawnAtItsSizeAndAgainAfterAResize) 
   display.size = [] { return displayed; };
   display.present = [](const CellFrame& frame) {
     presented.push_back(frame.size);
-    const std::size_t last = static_cast<std::size_t>(frame.size.width) * frame.size.height - 1;
+    const std::size_t last =
+        static_cast<std::size_t>(frame.size.width) * static_cast<std::size_t>(frame.size.height) -
+        1;
     if (frame.size != GridSize{}) {
       EXPECT_EQ(frame.cells[last].character, '*');
     }

@@ -4,6 +4,7 @@
 // given. (The Scores page always has its three pages.)
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 #include "shell/browse_loop.hpp"
@@ -28,7 +29,7 @@ constexpr EmptyPage emptyPages[] = {
 
 TEST(ProgramPages, APageOfASectionWithoutRecordsDrawsNothing) {
   for (const EmptyPage& c : emptyPages) {
-    for (std::uint16_t asked : {1, 5, 32767}) {
+    for (std::uint16_t asked : std::to_array<std::uint16_t>({1, 5, 32767})) {
       testing::ViewFixture fixture;
       fixture.settings.useXyplan = true;
       fixture.keys.press({'x'});

@@ -210,8 +210,8 @@ void sendKeys(const TerminalSession& session, const std::vector<std::string>& ke
 void sendBytes(const TerminalSession& session, std::string_view bytes) {
   std::string command = tmux(session) + "send-keys -H";
   char hex[4];
-  for (unsigned char byte : bytes) {
-    std::snprintf(hex, sizeof hex, " %02x", byte);
+  for (char byte : bytes) {
+    std::snprintf(hex, sizeof hex, " %02x", static_cast<unsigned char>(byte));
     command += hex;
   }
   runShellCommand(command);
@@ -284,7 +284,8 @@ std::string rowText(const CapturedScreen& screen, int row) {
 
 std::string cellsText(const CapturedScreen& screen, int column, int row, int length) {
   std::string text;
-  if (row < 1 || row > static_cast<int>(screen.rows.size())) return std::string(length, ' ');
+  if (row < 1 || row > static_cast<int>(screen.rows.size()))
+    return std::string(static_cast<std::size_t>(length), ' ');
   const auto& cells = screen.rows[static_cast<std::size_t>(row - 1)];
   for (int c = column; c < column + length; ++c) {
     text += c >= 1 && c <= static_cast<int>(cells.size())

@@ -93,14 +93,17 @@ TEST_P(ChangeMarks, OnlyTheChangedValuesAreYellow) {
 
   std::vector<bool> expected(screenColumns * screenRows + 1, false);
   for (const Cells& cells : c.marked(plain))
-    for (int k = 0; k < cells.length; ++k) expected[(cells.row - 1) * 80 + cells.column + k] = true;
+    for (int k = 0; k < cells.length; ++k)
+      expected[static_cast<std::size_t>((cells.row - 1) * 80 + cells.column + k)] = true;
   for (int row = 1; row <= screenRows; ++row) {
     for (int column = 1; column <= screenColumns; ++column) {
       const Cell& was = cellAt(plain, column, row);
       const Cell& now = cellAt(marked, column, row);
       if (row == 25 && column >= 38 && column <= 40 && c.isNew) continue;
       EXPECT_EQ(now.character, was.character) << c.what << " at " << column << "," << row;
-      const std::uint8_t want = expected[(row - 1) * 80 + column] ? yellowOnBlack : was.attribute;
+      const std::uint8_t want = expected[static_cast<std::size_t>((row - 1) * 80 + column)]
+                                    ? yellowOnBlack
+                                    : was.attribute;
       EXPECT_EQ(int{now.attribute}, int{want}) << c.what << " at " << column << "," << row;
     }
   }
@@ -193,8 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
                      const auto bar = line.find('\xB3', static_cast<std::size_t>(column));
                      const int end = bar == std::string::npos ? 80 : static_cast<int>(bar);
                      if (field == 2 || field == 5) {
-                       const auto first = line.find_first_not_of(' ', column);
-                       const auto last = line.find_last_not_of(' ', end - 1);
+                       const auto first =
+                           line.find_first_not_of(' ', static_cast<std::size_t>(column));
+                       const auto last =
+                           line.find_last_not_of(' ', static_cast<std::size_t>(end - 1));
                        cells.push_back(
                            {static_cast<int>(first) + 1, r, static_cast<int>(last - first) + 1});
                      }

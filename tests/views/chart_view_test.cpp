@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
@@ -402,7 +403,7 @@ TEST(ChartPageDrawing, RShowsTheRingsOfOneTwoAndThreeTurnsUnderEveryObject) {
   EXPECT_EQ(page.at(47, 12).character, planetGlyph);
   EXPECT_EQ(page.row(12).substr(46, 7), "\x07 Alpha");
   // Warp 0 and a warp above 9 draw no ring.
-  for (std::uint16_t warp : {0, 10}) {
+  for (std::uint16_t warp : std::to_array<std::uint16_t>({0, 10})) {
     page.result->shipRecords[0].warp = warp;
     page.draw();
     EXPECT_EQ(page.at(42, 12).character, ' ') << warp;

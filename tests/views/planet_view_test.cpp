@@ -234,14 +234,15 @@ TEST_F(PlanetViewTest, CountsAboveTheirMaximumAreLightRedAndEqualStaysGreen) {
     draw();
     const int width = c.mines > 999 ? 4 : 3;
     EXPECT_EQ(attributesOf(screen, 3, rowOf(9), 11), std::string(11, green));
-    EXPECT_EQ(attributesOf(screen, 14, rowOf(9), width), std::string(width, c.minesColour));
+    EXPECT_EQ(attributesOf(screen, 14, rowOf(9), width),
+              std::string(static_cast<std::size_t>(width), c.minesColour));
     EXPECT_EQ(attributesOf(screen, 14 + width, rowOf(9), 6), std::string(6, green));
     EXPECT_EQ(attributesOf(screen, 14, rowOf(10), 3), std::string(3, c.factoriesColour));
     EXPECT_EQ(attributesOf(screen, 14, rowOf(11), 3), std::string(3, c.defenseColour));
     EXPECT_EQ(attributesOf(screen, 17, rowOf(11), 6), std::string(6, green));
     const std::string mines = std::to_string(c.mines);
     EXPECT_EQ(screenText(screen, 14, rowOf(9), width),
-              std::string(width - mines.size(), ' ') + mines);
+              std::string(static_cast<std::size_t>(width) - mines.size(), ' ') + mines);
     EXPECT_EQ(screen.colours, green);
   }
 }
@@ -345,8 +346,9 @@ TEST_F(PlanetViewTest, WrappedAmountsKeepTheResourcesAndTheStarbaseLines) {
     for (int b = 0; b < c.bases; ++b) addBase(planet.planetId);
     draw();
     for (int row = 1; row <= 12; ++row) {
-      EXPECT_EQ(right(screen, row), padded(c.rows[row - 1], 29)) << "row " << row;
-      const char colour = c.rows[row - 1] == sb ? lightGreen : green;
+      const std::string& wanted = c.rows[static_cast<std::size_t>(row - 1)];
+      EXPECT_EQ(right(screen, row), padded(wanted, 29)) << "row " << row;
+      const char colour = wanted == sb ? lightGreen : green;
       EXPECT_EQ(attributesOf(screen, 52, rowOf(row), 11), std::string(11, colour)) << row;
     }
     EXPECT_EQ(screen.window, (TextWindow{3, 13, 80, 24}));

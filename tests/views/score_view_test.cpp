@@ -2,6 +2,7 @@
 // the player's row on blue, and the point totals of the player's own records.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "shell/summary_frame.hpp"
@@ -118,9 +119,9 @@ TEST_F(ScoreViewTest, PageTwoRanksByScoreWithTiesToTheLowerRace) {
 }
 
 TEST_F(ScoreViewTest, NoRowIsBlueForAPlayerOutsideTheRaces) {
-  for (std::uint16_t player : {0, 12}) {
+  for (std::uint16_t player : std::to_array<std::uint16_t>({0, 12})) {
     info.player = player;
-    for (std::uint16_t p : {1, 2}) {
+    for (std::uint16_t p : std::to_array<std::uint16_t>({1, 2})) {
       page = p;
       draw();
       for (int row = 13; row <= 24; ++row) {
@@ -165,7 +166,7 @@ TEST_F(ScoreViewTest, PageThreeShowsThePlayersPointTotals) {
 
 TEST_F(ScoreViewTest, PagesAboveThreeShowPageThreeAndEmptyTablesGiveZero) {
   info.player = 0;
-  for (std::uint16_t asked : {4, 32767}) {
+  for (std::uint16_t asked : std::to_array<std::uint16_t>({4, 32767})) {
     page = asked;
     draw();
     EXPECT_EQ(page, 3);

@@ -2,6 +2,7 @@
 // leaves.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "shell/summary_frame.hpp"
@@ -140,7 +141,7 @@ TEST_F(StarbaseViewTest, RecordNumberComesDownToTheLastBase) {
 }
 
 TEST_F(StarbaseViewTest, PlanetNumberOutsideTheNameTableShowsTheMarker) {
-  for (std::uint16_t id : {0, 501, 65535}) {
+  for (std::uint16_t id : std::to_array<std::uint16_t>({0, 501, 65535})) {
     result.starbaseCount = 0;
     addBase().planetId = id;
     draw();

@@ -2,6 +2,7 @@
 // where separators go, what is left out, and that it waits without taking a key.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -77,13 +78,15 @@ struct StorageViewTest : ::testing::Test {
     base = StarbaseRecord{};
     base.planetId = 23;
     base.owner = player;
-    for (int i = 0; i < stock.hulls; ++i) base.hullStorage[i] = static_cast<std::uint16_t>(i + 1);
-    for (int i = 0; i < stock.engines; ++i)
-      base.engineStorage[i] = static_cast<std::uint16_t>(i + 1);
-    for (int i = 0; i < stock.beams; ++i) base.beamStorage[i] = static_cast<std::uint16_t>(i + 1);
-    for (int i = 0; i < stock.torpedoes; ++i) {
-      base.torpedoStorage[i] = static_cast<std::uint16_t>(i + 1);
-    }
+    // Each kind's first entries, numbered 1, 2, ...
+    const auto stockUp = [](auto& storage, int count) {
+      for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+        storage[i] = static_cast<std::uint16_t>(i + 1);
+    };
+    stockUp(base.hullStorage, stock.hulls);
+    stockUp(base.engineStorage, stock.engines);
+    stockUp(base.beamStorage, stock.beams);
+    stockUp(base.torpedoStorage, stock.torpedoes);
     return base;
   }
   // As the browse loop gets there: frame, starbase page, then the storage over it.
@@ -202,7 +205,7 @@ TEST_F(StorageViewTest, HullsComeFromTheSlotsOfThePlayerOfTheTurn) {
 }
 
 TEST_F(StorageViewTest, AnUnknownPlayerGivesMarkersAndStillShowsTheCounts) {
-  for (std::uint16_t unknown : {0, 12, 65535}) {
+  for (std::uint16_t unknown : std::to_array<std::uint16_t>({0, 12, 65535})) {
     result.turnInfo.player = unknown;
     result.starbaseCount = 0;
     addBase({2, 1, 0, 0});

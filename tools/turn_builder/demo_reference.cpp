@@ -53,10 +53,6 @@ std::string planetName(std::uint32_t n) {
 
 }  // namespace
 
-std::uint16_t word(long value) {
-  return static_cast<std::uint16_t>(value);
-}
-
 void fillDemoReference(ReferenceData& reference) {
   for (std::size_t r = 0; r < raceCount; ++r) {
     reference.raceShortNames[r] = chars<20>(raceNames[r][0]);
