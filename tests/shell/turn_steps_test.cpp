@@ -78,7 +78,7 @@ struct Stepping : ::testing::Test {
   }
   std::size_t loadedNow() const {
     std::size_t loaded = 0;
-    for (const StepTurn& turn : steps.turns) loaded += turn.owned != nullptr ? 1 : 0;
+    for (const StepTurn& turn : steps.turns) loaded += turn.owned != nullptr ? 1u : 0u;
     return loaded;
   }
   bool yellowInTheView() const {
