@@ -1,6 +1,7 @@
 #include "rules/list_columns.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <span>
@@ -9,9 +10,9 @@
 #include <variant>
 
 #include "data/reference_lookup.hpp"
-#include "rules/chart_travel.hpp"
 #include "rules/cp437.hpp"
 #include "rules/message_text.hpp"
+#include "rules/needs_a_look.hpp"
 #include "rules/planet_formulas.hpp"
 #include "rules/record_comparison.hpp"
 #include "rules/text.hpp"
@@ -172,6 +173,34 @@ ListCell planetY(const PlanetRecord& planet, const ListContext& context) {
 ListCell planetNatives(const PlanetRecord& planet, const ListContext&) {
   return textCell(std::string(trimName(nativeRaceName(planet.nativeRace)).view()));
 }
+// Colonists only on an owned planet and natives only where there are any, as the
+// Planets page shows them.
+ListCell planetHappiness(const PlanetRecord& planet, const ListContext&) {
+  return planet.owner != 0 ? numberCell(signedWord(planet.colonistHappiness)) : ListCell{};
+}
+// In the page's word; from "unhappy" on in the warning colour.
+ListCell planetMood(const PlanetRecord& planet, const ListContext&) {
+  if (planet.owner == 0) return {};
+  const std::int16_t happiness = signedWord(planet.colonistHappiness);
+  ListCell cell = textCell(std::string(trimName(happinessName(happiness)).view()));
+  cell.warning = happiness < growthHappiness;
+  return cell;
+}
+ListCell planetTax(const PlanetRecord& planet, const ListContext&) {
+  return planet.owner != 0 ? numberCell(signedWord(planet.colonistTax)) : ListCell{};
+}
+ListCell planetTrend(const PlanetRecord& planet, const ListContext&) {
+  if (planet.owner == 0) return {};
+  return textCell(
+      std::string(1, colonistTrend(signedWord(planet.temperature), signedWord(planet.colonistTax),
+                                   signedWord(planet.colonistHappiness))));
+}
+ListCell nativeTrendCell(const PlanetRecord& planet, const ListContext&) {
+  if (planet.nativeRace == 0) return {};
+  return textCell(
+      std::string(1, nativeTrend(signedWord(planet.temperature), signedWord(planet.nativeTax),
+                                 signedWord(planet.nativeHappiness))));
+}
 ListCell planetBase(const PlanetRecord& planet, const ListContext& context) {
   const ResultData& result = context.result;
   const auto count = std::min<std::size_t>(result.starbaseCount, starbaseCapacity);
@@ -189,8 +218,14 @@ constexpr Column<PlanetRecord> planetColumns[] = {
     {{"X", {}}, planetX},
     {{"Y", {}}, planetY},
     {{"Clans", "colonists"}},
+    {{"Happy", "colonistHappiness"}, planetHappiness},
+    {{"Mood", "colonistHappiness", false}, planetMood},
+    {{"Tax", "colonistTax"}, planetTax},
+    {{"Trend", {}, false}, planetTrend},
+    {{"FCode", "friendlyCode", false}, nullptr, "isAlertCode"},
     {{"Natives", "nativeRace", false}, planetNatives},
     {{"NatClans", "natives"}},
+    {{"NatTrend", {}, false}, nativeTrendCell},
     {{"Temp", "temperature"}},
     {{"Mines", "mines"}, nullptr, "minesExceeded"},
     {{"MaxMin", "maxMines"}},
@@ -239,16 +274,27 @@ ListCell targetOwner(const TargetRecord& target, const ListContext& context) {
 ListCell targetHull(const TargetRecord& target, const ListContext& context) {
   return entryCell(findHull(context.compute.reference, target.hullType));
 }
-ListCell nearestOwnShip(const TargetRecord& target, const ListContext& context) {
-  const ResultData& result = context.result;
-  const auto count = std::min<std::size_t>(result.shipCount, shipCapacity);
-  std::optional<std::int64_t> nearest;
-  for (std::size_t n = 0; n < count; ++n) {
-    const ShipRecord& ship = result.shipRecords[n];
-    const std::int64_t distance = roundedDistance({target.x, target.y}, {ship.x, ship.y});
-    if (!nearest || distance < *nearest) nearest = distance;
-  }
-  return nearest ? numberCell(*nearest) : ListCell{};
+std::optional<OwnPlanetNear> nearestTo(const TargetRecord& target, const ListContext& context) {
+  if (!context.compute.chartLoaded) return std::nullopt;
+  return nearestOwnPlanet(context.result, context.compute.reference, {target.x, target.y});
+}
+// "Name, 59 LY", sorted by the distance.
+ListCell nearestPlanet(const TargetRecord& target, const ListContext& context) {
+  const std::optional<OwnPlanetNear> nearest = nearestTo(target, context);
+  if (!nearest) return {};
+  const auto distance = static_cast<std::int64_t>(std::lround(nearest->distance));
+  ListCell cell = nameCell(findPlanetName(context.compute.reference, nearest->planetId));
+  cell.text += ", " + std::to_string(distance) + " LY";
+  cell.number = distance;
+  return cell;
+}
+// "yes" for a target that reaches an own planet next turn, in the warning colour.
+ListCell reachMark(const TargetRecord& target, const ListContext& context) {
+  const std::optional<OwnPlanetNear> nearest = nearestTo(target, context);
+  if (!nearest || !reachesOwnPlanet(target, *nearest)) return {};
+  ListCell cell = textCell("yes");
+  cell.warning = true;
+  return cell;
 }
 
 constexpr Column<TargetRecord> targetColumns[] = {
@@ -260,7 +306,8 @@ constexpr Column<TargetRecord> targetColumns[] = {
     {{"Y", "y"}},
     {{"Warp", "warp"}},
     {{"Course", "course"}},
-    {{"Nearest", {}}, nearestOwnShip},
+    {{"Reach", {}, false}, reachMark},
+    {{"Nearest own planet", {}, false}, nearestPlanet},
 };
 
 // ---- Scores ----
@@ -286,7 +333,7 @@ constexpr Column<ScoreEntry> scoreColumns[] = {
 
 ListTable messageList(const ResultData& result) {
   ListTable table;
-  table.columns = {{"No.", {}}, {"First line", {}, false}, {"Lines", {}}};
+  table.columns = {{"No.", {}}, {"First line", {}, false, true}, {"Lines", {}}};
   const auto count = std::min<std::size_t>(result.messageCount, messageCapacity);
   for (std::size_t n = 0; n < count; ++n) {
     const std::vector<std::string> lines =
@@ -295,6 +342,8 @@ ListTable messageList(const ResultData& result) {
     row.cells.push_back(numberCell(static_cast<std::int64_t>(n + 1)));
     row.cells.push_back(textCell(lines.empty() ? std::string() : lines.front()));
     row.cells.push_back(numberCell(static_cast<std::int64_t>(lines.size())));
+    // The filter finds a word on any line, never across two.
+    for (std::size_t k = 1; k < lines.size(); ++k) row.alsoFiltered += lines[k] + '\n';
     table.rows.push_back(std::move(row));
   }
   return table;
@@ -306,7 +355,7 @@ std::string sideName(const CombatSide& side) {
 
 ListTable combatList(const ResultData& result) {
   ListTable table;
-  table.columns = {{"No.", {}}, {"Sides", {}, false}, {"Battle", {}, false}};
+  table.columns = {{"No.", {}}, {"Sides", {}, false, true}, {"Battle", {}, false}};
   const auto count = std::min<std::size_t>(result.combatCount, combatCapacity);
   for (std::size_t n = 0; n < count; ++n) {
     const CombatRecord& combat = result.combatRecords[n];

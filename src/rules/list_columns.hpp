@@ -22,6 +22,7 @@ struct ListColumn {
   // it is looked up by; empty where the list works the value out itself.
   std::string_view field;
   bool number = true;  // right-aligned, sorted by value
+  bool fills = false;  // a text that takes the width the other columns leave
 };
 
 struct ListTable {

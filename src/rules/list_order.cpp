@@ -75,10 +75,10 @@ std::vector<std::size_t> filteredRows(std::span<const ListRow> rows,
   kept.reserve(order.size());
   for (const std::size_t position : order) {
     if (position >= rows.size()) continue;
-    const auto& cells = rows[position].cells;
-    if (filter.empty() || std::any_of(cells.begin(), cells.end(), [&](const ListCell& cell) {
-          return holdsIgnoringCase(cell.text, filter);
-        })) {
+    const ListRow& row = rows[position];
+    if (filter.empty() || holdsIgnoringCase(row.alsoFiltered, filter) ||
+        std::any_of(row.cells.begin(), row.cells.end(),
+                    [&](const ListCell& cell) { return holdsIgnoringCase(cell.text, filter); })) {
       kept.push_back(position);
     }
   }

@@ -23,6 +23,7 @@ struct ListCell {
 struct ListRow {
   std::uint16_t record = 0;  // the record's number in its section, from 1
   std::vector<ListCell> cells;
+  std::string alsoFiltered{};  // text the filter finds beside the cells: a message's lines
 };
 
 // Positions (into `rows`) in the order of `column`; a missing cell or value sorts
@@ -30,8 +31,9 @@ struct ListRow {
 std::vector<std::size_t> sortedRows(std::span<const ListRow> rows, std::size_t column,
                                     bool descending);
 
-// The positions of `order` whose row has a cell holding `filter`, ignoring the case
-// of ASCII letters; an empty filter keeps them all.
+// The positions of `order` whose row has a cell, shown or scrolled off, or other
+// text holding `filter`, ignoring the case of ASCII letters; an empty filter keeps
+// them all.
 std::vector<std::size_t> filteredRows(std::span<const ListRow> rows,
                                       std::span<const std::size_t> order, std::string_view filter);
 

@@ -57,6 +57,33 @@ bool shipInTurn(const ResultData& result, std::uint16_t id) {
   return false;
 }
 
+std::optional<OwnPlanetNear> nearestOwnPlanet(const ResultData& result,
+                                              const ReferenceData& reference, ChartPoint from) {
+  std::optional<OwnPlanetNear> nearest;
+  std::int64_t nearestSquared = 0;  // compared in whole numbers; one root at the end
+  const std::uint16_t player = result.turnInfo.player;
+  for (std::size_t p = 0; p < result.planetCount && p < planetCapacity; ++p) {
+    const PlanetRecord& planet = result.planetRecords[p];
+    if (planet.owner != player) continue;
+    // A planet the star chart has no place for is nowhere near.
+    const StarChartEntry* place = findStarChartEntry(reference, planet.planetId);
+    if (place == nullptr) continue;
+    const std::int64_t dx = std::int64_t{place->x} - from.x;
+    const std::int64_t dy = std::int64_t{place->y} - from.y;
+    if (nearest && dx * dx + dy * dy >= nearestSquared) continue;
+    nearestSquared = dx * dx + dy * dy;
+    nearest = OwnPlanetNear{planet.planetId, {place->x, place->y}, 0};
+  }
+  if (nearest) {
+    nearest->distance = chartDistance(nearest->place.x - from.x, nearest->place.y - from.y);
+  }
+  return nearest;
+}
+
+bool reachesOwnPlanet(const TargetRecord& target, const OwnPlanetNear& nearest) {
+  return reachesNextTurn({target.x, target.y}, target.warp, nearest.place);
+}
+
 namespace {
 
 // The mistakes that cost a turn: a ship left standing, a tow or an intercept of a
@@ -100,25 +127,14 @@ void lookAtPlanet(std::vector<LookItem>& items, const PlanetRecord& planet,
   }
 }
 
-// The nearest own planet the target reaches, if any; a planet the star chart has
-// no place for is never reached.
+// A target that reaches any own planet reaches the nearest.
 void lookAtTarget(std::vector<LookItem>& items, const ResultData& result,
                   const ReferenceData& reference, const TargetRecord& target,
                   std::uint32_t position) {
-  std::optional<LookItem> nearest;
-  const std::uint16_t player = result.turnInfo.player;
-  for (std::size_t p = 0; p < result.planetCount && p < planetCapacity; ++p) {
-    const PlanetRecord& planet = result.planetRecords[p];
-    if (planet.owner != player) continue;
-    const StarChartEntry* place = findStarChartEntry(reference, planet.planetId);
-    if (place == nullptr) continue;
-    if (!reachesNextTurn({target.x, target.y}, target.warp, {place->x, place->y})) continue;
-    const double distance =
-        chartDistance(std::int32_t{place->x} - target.x, std::int32_t{place->y} - target.y);
-    if (!nearest || distance < nearest->distance)
-      nearest = LookItem{LookReason::targetInReach, position, planet.planetId, distance};
-  }
-  if (nearest) items.push_back(*nearest);
+  const std::optional<OwnPlanetNear> nearest =
+      nearestOwnPlanet(result, reference, {target.x, target.y});
+  if (!nearest || !reachesOwnPlanet(target, *nearest)) return;
+  items.push_back({LookReason::targetInReach, position, nearest->planetId, nearest->distance});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
+#include "rules/chart_geometry.hpp"
 
 namespace quellmar {
 
@@ -31,6 +32,18 @@ std::uint16_t towedShip(const ShipRecord& ship);
 std::uint16_t interceptedShip(const ShipRecord& ship);
 // Whether a ship of this ID is among the turn's own ships or targets.
 bool shipInTurn(const ResultData& result, std::uint16_t id);
+
+// The own planet nearest a point, where the star chart places it; of equally near
+// ones the first in the file.
+struct OwnPlanetNear {
+  std::uint16_t planetId = 0;
+  ChartPoint place;
+  double distance = 0;
+};
+std::optional<OwnPlanetNear> nearestOwnPlanet(const ResultData& result,
+                                              const ReferenceData& reference, ChartPoint from);
+// Whether a target reaches an own planet next turn: the nearest, when it reaches any.
+bool reachesOwnPlanet(const TargetRecord& target, const OwnPlanetNear& nearest);
 
 enum class LookReason : std::uint8_t {
   shipWillNotMove,

@@ -25,15 +25,36 @@ constexpr char descendingMark = '\x1F';  // and its down triangle
 constexpr std::array<std::string_view, 7> sectionNames = {
     "Ships", "Planets", "Starbases", "Targets", "Messages", "Combat", "Scores"};
 
+// Each column as wide as its widest cell, but for a column that fills, cut at
+// `widestColumn`; a column that fills is given its room when it is drawn.
 std::vector<std::size_t> columnWidths(const ListTable& table) {
   std::vector<std::size_t> widths;
   for (const ListColumn& column : table.columns) widths.push_back(column.header.size() + 1);
   for (const ListRow& row : table.rows) {
     for (std::size_t c = 0; c < row.cells.size() && c < widths.size(); ++c) {
-      widths[c] = std::max(widths[c], std::min(row.cells[c].text.size(), widestColumn));
+      const std::size_t most = table.columns[c].fills ? row.cells[c].text.size() : widestColumn;
+      widths[c] = std::max(widths[c], std::min(row.cells[c].text.size(), most));
     }
   }
   return widths;
+}
+
+// A column that fills takes what the other columns leave of the grid's width, up to
+// its widest cell, and never less than a column is cut at.
+void fitFillingColumns(std::vector<std::size_t>& widths, const std::vector<ListColumn>& columns,
+                       int gridWidth) {
+  std::size_t others = 0;
+  for (std::size_t c = 0; c < widths.size() && c < columns.size(); ++c) {
+    if (!columns[c].fills) others += widths[c] + 1;
+  }
+  const std::size_t grid = gridWidth > 0 ? static_cast<std::size_t>(gridWidth) : 0;
+  const std::size_t room = grid > others + 1 ? grid - others - 1 : 0;
+  for (std::size_t c = 0; c < widths.size() && c < columns.size(); ++c) {
+    if (!columns[c].fills) continue;
+    const std::size_t least =
+        std::min(widths[c], std::max(widestColumn, columns[c].header.size() + 1));
+    widths[c] = std::clamp(room, least, std::max(least, widths[c]));
+  }
 }
 
 // The columns shown, left to right: the record's number and name, then from
@@ -162,8 +183,9 @@ void drawList(CellGrid& grid, const ListState& state, const std::string* prompt)
   const int width = grid.size.width;
   const int height = grid.size.height;
   if (width <= 0 || height <= 0) return;
-  const std::vector<std::size_t> widths =
+  std::vector<std::size_t> widths =
       state.widths.size() == state.table.columns.size() ? state.widths : columnWidths(state.table);
+  fitFillingColumns(widths, state.table.columns, width);
   const std::vector<std::size_t> shown = shownColumns(state, widths, width);
 
   fillRow(grid, 1, headerColours);

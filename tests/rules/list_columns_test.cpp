@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace quellmar {
 namespace {
@@ -107,7 +108,97 @@ TEST(ListColumns, ValuesComeFromTheFieldListsComputedValuesAndCheckedLookups) {
   EXPECT_EQ(cellText(turn.list(section::starbases), 0, "Parts"), "5");
   const ListTable targets = turn.list(section::targets);
   EXPECT_EQ(cellText(targets, 0, "Course"), "");  // 65535: not known
-  EXPECT_EQ(cellText(targets, 0, "Nearest"), "5");
+}
+
+const ListCell& cellAt(const ListTable& table, std::size_t row, std::string_view header) {
+  const auto column = std::find_if(table.columns.begin(), table.columns.end(),
+                                   [&](const ListColumn& c) { return c.header == header; });
+  EXPECT_NE(column, table.columns.end()) << header;
+  return table.rows.at(row).cells.at(static_cast<std::size_t>(column - table.columns.begin()));
+}
+
+// The colonists' happiness as a number and in the page's word, the tax, the trends
+// and the friendly code; colonists only for an owned planet, natives where there
+// are any; unhappy words and an alert code in the warning colour.
+TEST(ListColumns, PlanetsShowHappinessTaxTrendsAndTheFriendlyCode) {
+  SmallTurn turn;
+  ResultData& r = *turn.result;
+  r.planetCount = 2;
+  PlanetRecord& owned = r.planetRecords[0];
+  owned.colonistHappiness = 44;
+  owned.colonistTax = 7;
+  owned.temperature = 50;
+  setText(owned.friendlyCode, "NUK");
+  PlanetRecord& natives = r.planetRecords[1];
+  natives.planetId = 8;
+  natives.nativeRace = 2;
+  natives.natives = 300;
+  natives.nativeHappiness = 95;
+  natives.temperature = 50;
+  setText(natives.friendlyCode, "abc");
+  const ListTable planets = turn.list(section::planets);
+  const struct {
+    std::size_t row;
+    std::string_view header;
+    std::string text;
+    bool warning;
+  } cells[] = {
+      {0, "Happy", "44", false},
+      {0, "Mood", "very angry", true},
+      {0, "Tax", "7", false},
+      {0, "Trend", "=", false},
+      {0, "FCode", "NUK", true},
+      {0, "NatTrend", "", false},
+      {1, "Happy", "", false},
+      {1, "Mood", "", false},
+      {1, "Tax", "", false},
+      {1, "Trend", "", false},
+      {1, "FCode", "abc", false},
+      {1, "NatTrend", "+", false},
+      {1, "Natives", "Bovinoids", false},
+  };
+  for (const auto& c : cells) {
+    const ListCell& cell = cellAt(planets, c.row, c.header);
+    EXPECT_EQ(cell.text, c.text) << c.row << " " << c.header;
+    EXPECT_EQ(cell.warning, c.warning) << c.row << " " << c.header;
+  }
+  EXPECT_EQ(cellAt(planets, 0, "Happy").number, 44);  // sorted as a number
+}
+
+// The own planet nearest a target by name and distance, sorted by the distance,
+// and the mark of a target that reaches one next turn by the one rule of reach.
+TEST(ListColumns, TargetsShowTheNearestOwnPlanetAndWhetherTheyReachIt) {
+  SmallTurn turn;
+  ResultData& r = *turn.result;
+  r.turnInfo.player = 3;  // planet 7, Ostara at 1200,1300, is the player's
+  r.targetCount = 4;
+  r.targetRecords[0].warp = 9;  // at 1003,1004: 356 LY away
+  const std::tuple<std::int32_t, std::int32_t, std::uint16_t> near[] = {
+      {1240, 1330, 9}, {1240, 1330, 12}, {1281, 1300, 9}};
+  for (std::size_t k = 0; k < std::size(near); ++k) {
+    TargetRecord& target = r.targetRecords[k + 1];
+    target.x = static_cast<std::uint16_t>(std::get<0>(near[k]));
+    target.y = static_cast<std::uint16_t>(std::get<1>(near[k]));
+    target.warp = std::get<2>(near[k]);
+  }
+  const ListTable targets = turn.list(section::targets);
+  const std::tuple<std::size_t, std::string, std::int64_t, std::string> expected[] = {
+      {0, "Ostara, 356 LY", 356, ""},
+      {1, "Ostara, 50 LY", 50, "yes"},
+      {2, "Ostara, 50 LY", 50, ""},  // warp 12 is no speed: it reaches nothing
+      {3, "Ostara, 81 LY", 81, "yes"},
+  };
+  for (const auto& [row, nearest, distance, reach] : expected) {
+    EXPECT_EQ(cellAt(targets, row, "Nearest own planet").text, nearest) << row;
+    EXPECT_EQ(cellAt(targets, row, "Nearest own planet").number, distance) << row;
+    EXPECT_EQ(cellAt(targets, row, "Reach").text, reach) << row;
+    EXPECT_EQ(cellAt(targets, row, "Reach").warning, !reach.empty()) << row;
+  }
+  // Without the star chart no planet has a place.
+  const ListTable unplaced =
+      sectionList(section::targets, r, ComputeContext{*turn.reference, false});
+  EXPECT_EQ(cellAt(unplaced, 1, "Nearest own planet").text, "");
+  EXPECT_EQ(cellAt(unplaced, 1, "Reach").text, "");
 }
 
 }  // namespace

@@ -136,6 +136,41 @@ TEST_F(ListBrowse, PastedTextIsTypedIntoTheFilterAndDoesNothingOnTheList) {
   EXPECT_FALSE(frames[11].isList());
 }
 
+// The filter finds a word on any line of a message, not only the first shown; the
+// first line takes the width the number and the line count leave.
+TEST_F(ListBrowse, MessagesAreFilteredByEveryLineAndTheirTextTakesTheWidth) {
+  size = GridSize{132, 25};
+  for (int k = 0; k < 4; ++k) press({scan::down});
+  press({character('L'), character('/')});
+  type("percen");
+  press({enter, esc, esc});
+  browse();
+  const Shown& opened = frames[5];
+  ASSERT_TRUE(opened.isList());
+  // Message 6's first line, 38 characters, whole; the line count after it.
+  EXPECT_EQ(opened.row(7).substr(0, 51), "   6 Distress signal from the Lark of Osse:       4")
+      << opened.row(7);
+  const Shown& filtered = frames[frames.size() - 2];
+  EXPECT_NE(filtered.row(2).find("Distress signal from the Lark of Osse:"), std::string::npos)
+      << filtered.row(2);
+  EXPECT_EQ(filtered.row(3).substr(0, 20), std::string(20, ' '));
+  EXPECT_EQ(filtered.row(25).substr(0, 20), " Messages: 1 of 12  ");
+}
+
+// A filter finds a value in a column scrolled off to the right: the Planets list's
+// natives, past the 80 columns (only planet 41's are Amphibians).
+TEST_F(ListBrowse, TheFilterFindsColumnsScrolledOffTheSide) {
+  press({scan::down, character('L'), character('/')});
+  type("amphib");
+  press({enter, esc, esc});
+  browse();
+  const Shown& filtered = frames[frames.size() - 2];
+  ASSERT_TRUE(filtered.isList());
+  EXPECT_EQ(filtered.row(1).find("Natives"), std::string::npos);  // not shown at 80 columns
+  EXPECT_EQ(filtered.row(2).substr(0, 12), " 41 Elbelsa ");
+  EXPECT_EQ(filtered.row(25).substr(0, 18), " Planets: 1 of 8  ");
+}
+
 TEST_F(ListBrowse, LargerTerminalsShowMoreRowsAndColumnsSmallOnesTheNotice) {
   size = GridSize{200, 60};
   press({scan::down, character('L'), esc, esc});
