@@ -1,6 +1,7 @@
 // The viewer's plain lines before browsing: the banner, the version and the usage.
 #include "shell/command_line.hpp"
 
+#include <algorithm>
 #include <ostream>
 #include <string_view>
 
@@ -8,32 +9,67 @@
 
 namespace quellmar {
 
+namespace {
+
+// "--NAME FILE" or "--NAME=FILE" at `at`: the file's name into `value` and the
+// arguments it took, or 0 when the argument is no such option ("--sincex" is a
+// turn file's name). An empty name stays empty.
+std::size_t takeOption(const std::vector<std::string>& arguments, std::size_t at,
+                       std::string_view option, std::string& value, bool& given) {
+  const std::string& argument = arguments[at];
+  if (argument == option) {
+    given = true;
+    if (at + 1 < arguments.size()) value = arguments[at + 1];
+    return 2;
+  }
+  if (argument.size() > option.size() && argument.starts_with(option) &&
+      argument[option.size()] == '=') {
+    given = true;
+    value = argument.substr(option.size() + 1);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 ViewerCommandLine parseViewerCommandLine(const std::vector<std::string>& arguments) {
-  constexpr std::string_view option = "--since";
   ViewerCommandLine line;
-  if (arguments.empty() || !arguments[0].starts_with(option)) {
-    line.turn = parseCommandLine(arguments);
-    return line;
-  }
-  std::vector<std::string> rest;
-  if (arguments[0] == option) {
-    if (arguments.size() >= 2) {
-      line.sinceFileName = arguments[1];
-      rest.assign(arguments.begin() + 2, arguments.end());
+  bool since = false;
+  bool history = false;
+  bool twice = false;
+  std::size_t at = 0;
+  while (at < arguments.size()) {
+    const bool hadSince = since;
+    const bool hadHistory = history;
+    std::string value;
+    std::size_t taken = takeOption(arguments, at, "--since", value, since);
+    if (taken != 0) {
+      twice = twice || hadSince;
+      line.sinceFileName = value;
+    } else if ((taken = takeOption(arguments, at, "--history", value, history)) != 0) {
+      twice = twice || hadHistory;
+      line.historyFileName = value;
+    } else {
+      break;
     }
-  } else if (arguments[0].starts_with("--since=")) {
-    line.sinceFileName = arguments[0].substr(option.size() + 1);
-    rest.assign(arguments.begin() + 1, arguments.end());
-  } else {
-    // "--sincex" is no option but a turn file's name.
+    at += taken;
+  }
+  if (at == 0) {
     line.turn = parseCommandLine(arguments);
     return line;
   }
-  if (line.sinceFileName.empty() || rest.empty()) {
+  const auto restStart = static_cast<std::ptrdiff_t>(std::min(at, arguments.size()));
+  const std::vector<std::string> rest(arguments.begin() + restStart, arguments.end());
+  const bool missing = (since && line.sinceFileName.empty()) ||
+                       (history && line.historyFileName.empty()) ||
+                       (rest.empty() && (since || !history));
+  if (twice || missing) {
     line.turn.action = CommandLine::Action::fail;
-    line.turn.message = "missing parameter";
+    line.turn.message = twice ? "too many parameters" : "missing parameter";
     return line;
   }
+  if (rest.empty()) return line;  // --history alone: its newest turn kept whole
   line.turn = parseCommandLine(rest);
   if (line.turn.action == CommandLine::Action::usage ||
       line.turn.action == CommandLine::Action::version) {
@@ -53,6 +89,7 @@ void printVersion(std::ostream& out) {
 
 void printUsage(std::ostream& out) {
   out << "Usage: quellmar [--since <old-rst>] <rst-file> [<xyplan.dat>|ignore]\n"
+         "   or: quellmar --history <game.db> [<rst-file> [<xyplan.dat>|ignore]]\n"
          "   or: quellmar -?\n"
          "\n"
          "Parameters:\n"
@@ -63,6 +100,9 @@ void printUsage(std::ostream& out) {
          "    --since <old-rst>\n"
          "                 an earlier turn of the same player: what changed\n"
          "                 since it is marked (also --since=<old-rst>)\n"
+         "    --history <game.db>\n"
+         "                 the game's history database: the turns it keeps\n"
+         "                 before the one shown (also --history=<game.db>)\n"
          "\n";
 }
 

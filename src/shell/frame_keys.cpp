@@ -100,12 +100,14 @@ The frame shows Home as
      {{{{true, scan::home}, toFirst}, {{true, scan::end}, toLast}}}},
     {{{"< >", "the turn before, after"},
       "<, >",
-      "the turn before or after the one shown (with `--since` the two turns), each section on the "
-      "same record where the turn has it; the marks then compare the turn shown with the one "
-      "before it",
+      "the turn before or after the one shown (the two of `--since`, or those `--history` keeps), "
+      "each section on the same record where the turn has it; the marks then compare the turn "
+      "shown with the one before it",
       R"(Show the turn before or after the one on show: with
 .B \-\-since
-the older turn and the turn file.
+the older turn and the turn file, with
+.B \-\-history
+the turns the database keeps whole.
 Each section stays on the same ship, planet, starbase or target where the
 other turn has it, else on the same record number.
 The marks, the player line and

@@ -24,14 +24,17 @@ struct RunEnd {
   std::string error;  // reported after the terminal is given back
 };
 
-RunEnd browse(LoadedTurn& turn, std::unique_ptr<ResultData> oldTurn) {
+RunEnd browse(LoadedTurn& turn, std::unique_ptr<ResultData> oldTurn,
+              std::unique_ptr<TurnSteps> kept) {
   TextScreen screen = browseScreen();
   const ScreenSnapshot userScreen = saveScreen(screen);
   const Keyboard keyboard = terminalKeyboard();
   // Matching the records is quick; each record's values are compared as it is shown.
   BrowsePages pages;
   TurnSteps steps;
-  if (oldTurn != nullptr) {
+  if (kept != nullptr) {
+    pages.steps = kept.get();
+  } else if (oldTurn != nullptr) {
     steps = sinceSteps(std::move(oldTurn), turn.result);
     pages.steps = &steps;
   }
@@ -67,7 +70,7 @@ int main(int argc, char** argv) {
     fatalError(std::cerr, problem);
     return 1;
   }
-  const RunEnd end = browse(*outcome.turn, std::move(outcome.oldTurn));
+  const RunEnd end = browse(*outcome.turn, std::move(outcome.oldTurn), std::move(outcome.steps));
   // A start-up that loaded the turn wrote the banner alone; a terminal without an
   // alternate screen gets it written again.
   std::ostringstream plainLines;

@@ -8,6 +8,7 @@
 #include "data/error_report.hpp"
 #include "data/result_loader.hpp"
 #include "shell/command_line.hpp"
+#include "shell/history_start.hpp"
 
 namespace quellmar {
 
@@ -31,6 +32,7 @@ StartupOutcome runStartup(const std::vector<std::string>& arguments, std::ostrea
     fatalError(err, line.message);
     return {1, nullptr};
   }
+  if (!viewerLine.historyFileName.empty()) return startWithHistory(viewerLine, err);
   TurnLoad load = loadTurn(line.settings);
   if (load.error) return {reportLoadError(err, *load.error), nullptr};
   if (viewerLine.sinceFileName.empty()) return {0, std::move(load.turn)};

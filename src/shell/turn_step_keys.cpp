@@ -29,8 +29,14 @@ bool showKeptTurn(const ViewContext& view, BrowseState& state, BrowsePages& page
 }
 
 void turnBefore(const ViewContext& view, BrowseState& state, BrowsePages& pages) {
-  if (pages.steps != nullptr && pages.steps->shown > 0)
-    showKeptTurn(view, state, pages, pages.steps->shown - 1);
+  TurnSteps* steps = pages.steps;
+  if (steps == nullptr) return;
+  if (steps->shown > 0) {
+    showKeptTurn(view, state, pages, steps->shown - 1);
+  } else if (!steps->beforeFirst.empty()) {
+    steps->failure = steps->beforeFirst;
+    openPage(view, state, pages, pages.turnNotice);
+  }
 }
 
 void turnAfter(const ViewContext& view, BrowseState& state, BrowsePages& pages) {

@@ -41,6 +41,9 @@ struct TurnSteps {
   std::size_t shown = 0;        // into `turns`
   TurnChanges changes;          // the shown turn against the one before it
   std::string failure;          // why the last step could not load its turn
+  // What < on the first turn says: older turns are kept without their files. Empty:
+  // there are none, and the key does nothing there.
+  std::string beforeFirst;
 };
 
 // --since: the older turn and the turn file, the newer one shown.

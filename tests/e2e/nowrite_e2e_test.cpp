@@ -39,6 +39,27 @@ std::vector<std::string> writingCalls(const std::string& trace) {
   return found;
 }
 
+// The viewer with `arguments` in `directory` under strace, the trace in trace.log.
+SessionOptions tracedRun(const std::string& directory, const std::string& arguments) {
+  SessionOptions options = wrappedRun(
+      directory, arguments,
+      "strace -f -qq -o trace.log -e trace=" + std::string(tracedCalls) + " " + QUELLMAR_BINARY);
+  // LeakSanitizer cannot run under a tracer; the trace is what these tests are about.
+  options.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+  return options;
+}
+
+// The run ended with the terminal given back, and its trace, which names `read`,
+// holds no writing call.
+void expectNothingWritten(TerminalSession& session, const std::string& directory,
+                          const std::string& read) {
+  sendKeys(session, {"Escape"});
+  EXPECT_EQ(expectTerminalGivenBack(session, directory), 0);
+  const std::string trace = fileText(directory + "/trace.log");
+  ASSERT_NE(trace.find(read), std::string::npos) << "no trace of the run:\n" << trace;
+  for (const std::string& line : writingCalls(trace)) ADD_FAILURE() << "writes: " << line;
+}
+
 TEST(NoFileWritten, WritingCallsAreRecognised) {
   const std::string trace =
       "10 openat(AT_FDCWD, \"turn1.rst\", O_RDONLY|O_CLOEXEC) = 3\n"
@@ -55,13 +76,8 @@ TEST(NoFileWritten, WritingCallsAreRecognised) {
 
 TEST(NoFileWritten, BrowsingEverySectionWritesNoFile) {
   ScratchDirectory game(writeDemoDirectory("quellmar-nowrite"));
-  // LeakSanitizer cannot run under a tracer; the trace is what this test is about.
-  SessionOptions options = wrappedRun(
-      game.path, "turn1.rst",
-      "strace -f -qq -o trace.log -e trace=" + std::string(tracedCalls) + " " + QUELLMAR_BINARY);
-  options.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
   TerminalSession session;
-  ASSERT_TRUE(startSession(session, options));
+  ASSERT_TRUE(startSession(session, tracedRun(game.path, "turn1.rst")));
   ASSERT_TRUE(waitForText(session, "[Esc] Exit", 20s)) << captureText(session);
   const std::vector<std::vector<std::string>> tour = {
       {"Right", "End"}, {"Down", "Right"}, {"Down", "S"},  {"Right", "Down"},
@@ -70,12 +86,26 @@ TEST(NoFileWritten, BrowsingEverySectionWritesNoFile) {
     sendKeys(session, keys);
     waitUntilSettled(session);
   }
-  sendKeys(session, {"Escape"});
-  EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
+  expectNothingWritten(session, game.path, "turn1.rst");
+}
 
-  const std::string trace = fileText(game.path + "/trace.log");
-  ASSERT_NE(trace.find("turn1.rst"), std::string::npos) << "no trace of the run:\n" << trace;
-  for (const std::string& line : writingCalls(trace)) ADD_FAILURE() << "writes: " << line;
+// --history opens the database read-only: stepping through its turns writes
+// nothing, neither in it nor beside it (no journal).
+TEST(NoFileWritten, BrowsingTheHistoryWritesNoFile) {
+  ScratchDirectory game(makeScratchDirectory("quellmar-nowrite-history"));
+  std::string made = shellQuoted(QUELLMAR_DEMO_WRITER) + " . >/dev/null";
+  for (int turn = 1; turn <= 5; ++turn)
+    made += " && " + shellQuoted(QUELLMAR_EXPORT_BINARY) + " --sqlite history.db turn" +
+            std::to_string(turn) + ".rst";
+  ASSERT_EQ(runShellCommand("cd " + shellQuoted(game.path) + " && " + made), 0);
+  TerminalSession session;
+  ASSERT_TRUE(startSession(session, tracedRun(game.path, "--history history.db turn5.rst")));
+  ASSERT_TRUE(waitForText(session, "turn 41 of 37-41", 20s)) << captureText(session);
+  sendKeys(session, {"<", "<", "<", "<"});
+  ASSERT_TRUE(waitForText(session, "turn 37 of 37-41", 20s)) << captureText(session);
+  sendKeys(session, {">"});
+  ASSERT_TRUE(waitForText(session, "turn 38 of 37-41", 20s)) << captureText(session);
+  expectNothingWritten(session, game.path, "history.db");
 }
 
 }  // namespace

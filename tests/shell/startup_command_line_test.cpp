@@ -13,6 +13,7 @@ namespace {
 const std::string banner = "\nQuellmar 1.02\n\n";
 const std::string usage =
     "Usage: quellmar [--since <old-rst>] <rst-file> [<xyplan.dat>|ignore]\n"
+    "   or: quellmar --history <game.db> [<rst-file> [<xyplan.dat>|ignore]]\n"
     "   or: quellmar -?\n"
     "\n"
     "Parameters:\n"
@@ -23,6 +24,9 @@ const std::string usage =
     "    --since <old-rst>\n"
     "                 an earlier turn of the same player: what changed\n"
     "                 since it is marked (also --since=<old-rst>)\n"
+    "    --history <game.db>\n"
+    "                 the game's history database: the turns it keeps\n"
+    "                 before the one shown (also --history=<game.db>)\n"
     "\n";
 
 struct CommandLineCase {
