@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "turn_builder/demo_game.hpp"
 #include "turn_builder/turn_pair.hpp"
 
@@ -59,6 +63,34 @@ TEST(ListChanges, MarksTheChangedCellsAndCountsTheChangedValues) {
   EXPECT_TRUE(planetMarks[grown][columnOf(planets, "Clans")]);
   EXPECT_TRUE(planetMarks[grown][columnOf(planets, "Mines")]);
   EXPECT_FALSE(planetMarks[grown][columnOf(planets, "Def")]);
+}
+
+// Sorted by "Changed", the counts come by value (12 after 2, not as texts) and the
+// records the older turn lacks after every count.
+TEST(ListChanges, TheChangedColumnSortsItsCountsByValueBeforeNew) {
+  DemoPair pair;
+  ShipRecord& busy = pair.next->shipRecords[0];  // a dozen values differ
+  for (std::uint16_t* value :
+       {&busy.x, &busy.y, &busy.warp, &busy.damage, &busy.clans, &busy.neutronium, &busy.tritanium,
+        &busy.duranium, &busy.molybdenum, &busy.supplies, &busy.mc, &busy.ammunition})
+    ++*value;
+  ShipRecord& other = pair.next->shipRecords[1];  // two values differ
+  other.neutronium = static_cast<std::uint16_t>(other.neutronium + 1);
+  other.tritanium = static_cast<std::uint16_t>(other.tritanium + 1);
+  const auto [ships, marks] = pair.list(section::ships);
+  const std::size_t changed = columnOf(ships, "Changed");
+  std::vector<std::string> shown;
+  for (const std::size_t row : sortedRows(ships.rows, changed, false))
+    shown.push_back(ships.rows[row].cells[changed].text);
+  const auto firstNew = std::find(shown.begin(), shown.end(), "new");
+  ASSERT_NE(firstNew, shown.end());
+  EXPECT_TRUE(std::all_of(firstNew, shown.end(), [](const std::string& t) { return t == "new"; }))
+      << testing::PrintToString(shown);
+  std::vector<int> counts;
+  for (auto text = shown.begin(); text != firstNew; ++text) counts.push_back(std::stoi(*text));
+  EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end())) << testing::PrintToString(shown);
+  ASSERT_TRUE(std::any_of(counts.begin(), counts.end(), [](int n) { return n >= 2 && n <= 9; }));
+  ASSERT_TRUE(std::any_of(counts.begin(), counts.end(), [](int n) { return n >= 10; }));
 }
 
 TEST(ListChanges, MessagesAndCombatAreNotCompared) {
