@@ -190,6 +190,29 @@ TEST(NeedsALook, TheCostlyOrdersComeFirst) {
             "  ship 8 : tows ship 77, not in this turn");
 }
 
+// Ordered straight up or down the chart (dx 0) at warp 0, a ship will not move and
+// is not where it is; a rival's damaged starbase is not the player's to look at.
+TEST(NeedsALook, AShipOrderedAlongOneAxisAndARivalsBase) {
+  SmallTurn turn;
+  ResultData& r = *turn.result;
+  r.shipRecords[2].destinationDy = -9;  // the ship at warp 0
+  r.starbaseCount = 3;
+  r.starbaseRecords[2] = r.starbaseRecords[1];  // damaged,
+  r.starbaseRecords[2].owner = 5;               // of race 5
+  const std::vector<LookItem> items = needsALook(r, *turn.reference);
+  const auto listed = [&](LookReason reason, std::uint32_t position) {
+    return std::count_if(items.begin(), items.end(), [&](const LookItem& item) {
+      return item.reason == reason && item.position == position;
+    });
+  };
+  EXPECT_EQ(listed(LookReason::shipWillNotMove, 2), 1);
+  EXPECT_EQ(listed(LookReason::shipIdle, 2), 0);
+  EXPECT_EQ(listed(LookReason::starbaseDamaged, 1), 1);
+  EXPECT_EQ(listed(LookReason::starbaseDamaged, 2), 0);
+  EXPECT_EQ(lookLine(items[0], r, *turn.reference).text,
+            "  ship 0 : will not move: at warp 0, its destination 9 LY away");
+}
+
 // Unhappy colonists and natives in the planet page's words, with the number.
 TEST(NeedsALook, HappinessInThePlanetPagesWords) {
   SmallTurn turn;
