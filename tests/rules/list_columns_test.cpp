@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
+
+#include "rules/record_comparison.hpp"
 
 namespace quellmar {
 namespace {
@@ -199,6 +202,53 @@ TEST(ListColumns, TargetsShowTheNearestOwnPlanetAndWhetherTheyReachIt) {
       sectionList(section::targets, r, ComputeContext{*turn.reference, false});
   EXPECT_EQ(cellAt(unplaced, 1, "Nearest own planet").text, "");
   EXPECT_EQ(cellAt(unplaced, 1, "Reach").text, "");
+}
+
+template <typename Record>
+std::set<std::string_view> namesOf(const FieldLists<Record>& lists) {
+  std::set<std::string_view> names;
+  for (const auto* list : {&lists.raw, &lists.derived})
+    for (const ComputedField<Record>& field : *list) names.insert(field.name);
+  return names;
+}
+
+// A column names its value by the export's name, which marks its changed cells and
+// fills it: a name its record kind does not have would leave the column blank.
+TEST(ListColumns, EveryColumnNamesAValueItsRecordsHave) {
+  const SmallTurn turn;
+  const std::pair<int, std::set<std::string_view>> sections[] = {
+      {section::ships, namesOf(shipFields())},
+      {section::planets, namesOf(planetFields())},
+      {section::starbases, namesOf(starbaseFields())},
+      {section::targets, namesOf(targetFields())},
+      {section::messages, {}},  // no field lists: every column the list's own
+      {section::combats, {}},
+      {section::scores, namesOf(scoreFields())},
+  };
+  for (const auto& [section, names] : sections) {
+    for (const ListColumn& column : turn.list(section).columns) {
+      if (column.field.empty()) continue;
+      EXPECT_TRUE(names.count(column.field) == 1)
+          << "section " << section << ", column " << column.header << ": " << column.field;
+    }
+  }
+  // Each structure over its maximum is drawn as a warning, by the flag it names.
+  for (const std::string_view header : {"Mines", "Fact", "Def"}) {
+    SmallTurn over;
+    PlanetRecord& planet = over.result->planetRecords[0];
+    planet.mines = 0;  // 10 colonists support far fewer than 200 of each
+    if (header == "Fact") planet.factories = 200;
+    if (header == "Def") planet.defense = 200;
+    if (header == "Mines") planet.mines = 200;
+    const ListTable planets = over.list(section::planets);
+    for (std::size_t c = 0; c < planets.columns.size(); ++c) {
+      const std::string_view shown = planets.columns[c].header;
+      const bool warned = shown == "Mines" || shown == "Fact" || shown == "Def";
+      if (warned) {
+        EXPECT_EQ(planets.rows[0].cells[c].warning, shown == header) << header << " " << shown;
+      }
+    }
+  }
 }
 
 }  // namespace
