@@ -3,9 +3,9 @@
 // turn filled to every capacity, one cursor move on the star chart and one Down
 // and one PgDn in the Ships list of the full turn, each of the last four beside
 // the cells that key changes in the page model, and the chart's move again on a
-// terminal of 500 x 200. The binary runs in a pseudo-terminal of
-// 80 x 25 unless said otherwise; a key's bytes (and the processor time the program
-// takes for them) are counted until the output goes quiet.
+// terminal of 500 x 200, in each direction on the full turn. The binary runs in a pseudo-terminal
+// of 80 x 25 unless said otherwise; a key's bytes (and the processor time the program takes for
+// them) are counted until the output goes quiet.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -146,6 +146,60 @@ void BM_TerminalChartMoveLarge(benchmark::State& state) {
   measureKey(state, "\x1bOC", demoDirectory(), "C", GridSize{500, 200});
 }
 BENCHMARK(BM_TerminalChartMoveLarge)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// The cells of a star chart of `size` that differ after each of `presses` cursor
+// moves by (`right`, `up`) columns and rows, opened as C opens it on the first ship
+// of the full turn, with its reach rings and threats or without.
+double changedCellsPerChartKey(int presses, GridSize size, int right, int up, bool overlays) {
+  const builder::DemoGame& game = fullGame();
+  ChartOpening opening;
+  opening.from = ChartOpenedFrom::ships;
+  StarChartState chart = openStarChart(*game.result, *game.reference, true, opening);
+  chart.ringsShown = overlays;
+  chart.threatsShown = overlays;
+  CellGrid grid;
+  resetGrid(grid, size);
+  drawStarChart(grid, chart, *game.result, *game.reference);
+  long changed = 0;
+  for (int k = 0; k < presses; ++k) {
+    const std::vector<Cell> before = grid.cells;
+    chart.view.cursor = movedCursor(chart.view.cursor, chart.view.zoomStep, right, up);
+    drawStarChart(grid, chart, *game.result, *game.reference);
+    for (std::size_t cell = 0; cell < before.size(); ++cell)
+      changed += before[cell] != grid.cells[cell];
+  }
+  return static_cast<double>(changed) / presses;
+}
+
+// Each direction on the full turn's chart at 500 x 200, where a key moves the whole
+// map under the cursor; the second argument turns the rings and threats on (R, T).
+// The goal: 2 bytes for each changed cell whichever way the map moves.
+void BM_TerminalChartKeyLarge(benchmark::State& state) {
+  struct Direction {
+    const char* keys;  // as xterm sends it in keypad mode
+    int right;
+    int up;
+  };
+  constexpr Direction directions[] = {
+      {"\x1bOD", -1, 0}, {"\x1bOC", 1, 0}, {"\x1bOA", 0, 1}, {"\x1bOB", 0, -1}};
+  const Direction& direction = directions[state.range(0)];
+  const bool overlays = state.range(1) != 0;
+  const GridSize size{500, 200};
+  measureKey(state, direction.keys, fullDirectory(), overlays ? "CRT" : "C", size);
+  const double cells = changedCellsPerChartKey(static_cast<int>(state.iterations()), size,
+                                               direction.right, direction.up, overlays);
+  state.counters["changed_cells_per_key"] = cells;
+  state.counters["bytes_per_changed_cell"] = state.counters["bytes_per_key"] / cells;
+}
+BENCHMARK(BM_TerminalChartKeyLarge)
+    ->ArgNames({"direction", "overlays"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({0, 1})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 // The cells of the full turn's 80 x 25 Ships list that differ after each of
 // `presses` moves of the bar by `rows`, from the first ship on.

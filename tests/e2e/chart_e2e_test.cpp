@@ -178,5 +178,46 @@ TEST_F(ChartBrowse, AResizeWhileOpenDrawsItAgainAtTheNewSize) {
   EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
 }
 
+// Left moves the whole map a column right, which the terminal is told as inserted
+// characters on each row: what it then shows is, cell for cell and colour for
+// colour, what a full repaint (a resize there and back) draws; with the rings on,
+// and three keys that may reach the program as one move of three columns.
+TEST_F(ChartBrowse, LeftKeysShowWhatAFullRepaintShows) {
+  start(132, 43);
+  sendKeys(session, {"C"});
+  waitForStatus("(1467,1234)", 43);
+  sendKeys(session, {"R", "Left", "Left", "Left"});
+  waitForScreen(session, [](const CapturedScreen& screen) {
+    return cellsText(screen, 1, 43, 11) == "(1455,1234)";
+  });
+  waitUntilSettled(session);
+  const CapturedScreen moved = captureScreen(session);
+  // The zoom's text ends the status row: drawn at each width in turn.
+  resizeSession(session, 133, 43);
+  waitForScreen(session,
+                [](const CapturedScreen& s) { return cellsText(s, 130, 43, 4) == "4 LY"; });
+  resizeSession(session, 132, 43);
+  waitForScreen(session,
+                [](const CapturedScreen& s) { return cellsText(s, 129, 43, 4) == "4 LY"; });
+  waitUntilSettled(session);
+  const CapturedScreen repainted = captureScreen(session);
+  ASSERT_EQ(repainted.rows.size(), moved.rows.size());
+  int differing = 0;
+  for (std::size_t row = 0; row < moved.rows.size(); ++row) {
+    for (std::size_t column = 0; column < moved.rows[row].size(); ++column) {
+      const CapturedCell& was = moved.rows[row][column];
+      const CapturedCell& is = repainted.rows[row].at(column);
+      // A blank shows its background only: an inserted one has no foreground.
+      differing += was.glyph != is.glyph || was.background != is.background ||
+                   (was.glyph != " " && was.foreground != is.foreground);
+    }
+  }
+  EXPECT_EQ(differing, 0) << captureText(session);
+  sendKeys(session, {"Escape"});
+  ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
+  sendKeys(session, {"Escape"});
+  EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
+}
+
 }  // namespace
 }  // namespace quellmar
