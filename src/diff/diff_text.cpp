@@ -60,9 +60,10 @@ void writeDiffText(std::ostream& out, const TurnDiff& diff, bool colour, bool al
   appendHeader(report, "Old", diff.oldTurn);
   appendHeader(report, "New", diff.newTurn);
   // Whether the player gains comes first.
-  const std::vector<ReportLine> standing = scoreChangeLines(diff);
-  if (!standing.empty()) report += "Standing\n";
-  for (const ReportLine& line : standing) appendLine(report, line, colour);
+  const Standing standing = standingSince(diff);
+  if (standing.player || !standing.rivals.empty()) report += "Standing\n";
+  if (standing.player) appendLine(report, *standing.player, colour);
+  for (const ReportLine& line : standing.rivals) appendLine(report, line, colour);
   for (const ReportLine& line : changeReportLines(diff, {all})) appendLine(report, line, colour);
   out << report;
 }

@@ -77,15 +77,15 @@ std::vector<ReportLine> lostSinceLines(const TurnDiff& diff) {
   return lines;
 }
 
-std::vector<ReportLine> scoreChangeLines(const TurnDiff& diff) {
-  std::vector<ReportLine> lines;
+Standing standingSince(const TurnDiff& diff) {
+  Standing standing;
   const auto score = [](const TurnHeader& turn, std::uint32_t race) {
     return std::int64_t{raceScore(turn.scores[race - 1])};
   };
   bool changed = false;
   for (std::uint32_t race = 1; race <= raceCount; ++race)
     changed = changed || score(diff.oldTurn, race) != score(diff.newTurn, race);
-  if (!changed) return lines;
+  if (!changed) return standing;
   const std::uint32_t player = diff.newTurn.player;
   if (player >= 1 && player <= raceCount) {
     ReportLine line;
@@ -98,7 +98,7 @@ std::vector<ReportLine> scoreChangeLines(const TurnDiff& diff) {
     const std::int64_t after = rankOf(diff.newTurn.scores, player);
     add(line, digits(before) + " -> ");
     add(line, digits(after), toneOf(before - after));
-    lines.push_back(std::move(line));
+    standing.player = std::move(line);
   }
   for (std::uint32_t race = 1; race <= raceCount; ++race) {
     if (race == player) continue;
@@ -115,9 +115,9 @@ std::vector<ReportLine> scoreChangeLines(const TurnDiff& diff) {
     text += ": score ";
     add(line, text);
     addChange(line, before, after, true);
-    lines.push_back(std::move(line));
+    standing.rivals.push_back(std::move(line));
   }
-  return lines;
+  return standing;
 }
 
 }  // namespace quellmar

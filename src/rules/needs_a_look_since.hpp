@@ -3,6 +3,7 @@
 // the report page, which quellmar-diff's text shares for the scores.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "rules/change_report.hpp"
@@ -14,9 +15,13 @@ namespace quellmar {
 // turn's order; a lost record has no place in this turn.
 std::vector<ReportLine> lostSinceLines(const TurnDiff& diff);
 
-// The player's score and rank, old and new ("  your score 130 -> 151 (+21), rank 4
-// -> 3"), then each rival whose score changed, in race order; none when no score
-// changed.
-std::vector<ReportLine> scoreChangeLines(const TurnDiff& diff);
+// How the scores moved, when any did: the player's score and rank, old and new
+// ("  your score 130 -> 151 (+21), rank 4 -> 3"), and each rival whose score
+// changed, in race order.
+struct Standing {
+  std::optional<ReportLine> player;
+  std::vector<ReportLine> rivals;
+};
+Standing standingSince(const TurnDiff& diff);
 
 }  // namespace quellmar

@@ -132,13 +132,18 @@ std::vector<ReportLine> turnReportLines(const ResultData& result, const Referenc
   std::vector<ReportLine> lines;
   lines.push_back({std::string(needsALookTitle)});
   const std::size_t first = lines.size();
-  // What was lost and how the scores moved come first, when an older turn is given.
+  // With an older turn, the player's score and what was lost come first, the
+  // rivals' scores last.
+  Standing standing;
   if (diff != nullptr) {
-    for (const std::vector<ReportLine>& since : {lostSinceLines(*diff), scoreChangeLines(*diff)})
-      lines.insert(lines.end(), since.begin(), since.end());
+    standing = standingSince(*diff);
+    if (standing.player) lines.push_back(*standing.player);
+    const std::vector<ReportLine> lost = lostSinceLines(*diff);
+    lines.insert(lines.end(), lost.begin(), lost.end());
   }
   for (const LookItem& item : needsALook(result, reference))
     lines.push_back(lookLine(item, result, reference));
+  lines.insert(lines.end(), standing.rivals.begin(), standing.rivals.end());
   if (lines.size() == first) lines.push_back({"  nothing"});
   lines.push_back({});
   if (diff == nullptr) {

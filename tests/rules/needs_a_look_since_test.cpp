@@ -56,12 +56,15 @@ TEST(NeedsALookSince, TheScoresTheirChangeAndThePlayersRank) {
   diff.oldTurn.scores[8] = {0, 3, 0, 0};
   diff.newTurn.scores[8] = {0, 1, 0, 0};
   diff.oldTurn.scores[5] = diff.newTurn.scores[5] = {1, 1, 1, 1};
-  const std::vector<ReportLine> lines = scoreChangeLines(diff);
-  EXPECT_EQ(texts(lines), (std::vector<std::string>{
-                              "  your score 50 -> 150 (+100), rank 3 -> 2",
-                              "  race 3 Orrin Tribunal: score 95 -> 215 (+120)",
-                              "  race 9 ?: score 30 -> 10 (-20)",
-                          }));
+  const Standing standing = standingSince(diff);
+  ASSERT_TRUE(standing.player);
+  EXPECT_EQ(standing.player->text, "  your score 50 -> 150 (+100), rank 3 -> 2");
+  EXPECT_EQ(texts(standing.rivals), (std::vector<std::string>{
+                                        "  race 3 Orrin Tribunal: score 95 -> 215 (+120)",
+                                        "  race 9 ?: score 30 -> 10 (-20)",
+                                    }));
+  std::vector<ReportLine> lines = standing.rivals;
+  lines.insert(lines.begin(), *standing.player);
   // The player's rise and a rival's fall are gains, a rival's rise a loss.
   EXPECT_EQ(toneAt(lines[0], "+100"), Tone::gain);
   EXPECT_EQ(lines[0].tones.back().tone, Tone::gain);
@@ -76,7 +79,9 @@ TEST(NeedsALookSince, NoScoreLinesWhenNoScoreChanged) {
   diff.newTurn.player = 4;
   diff.oldTurn.scores[3] = {5, 0, 0, 0};
   diff.newTurn.scores[3] = {4, 1, 0, 0};  // other counts, the same score
-  EXPECT_TRUE(scoreChangeLines(diff).empty());
+  const Standing standing = standingSince(diff);
+  EXPECT_FALSE(standing.player);
+  EXPECT_TRUE(standing.rivals.empty());
 }
 
 }  // namespace

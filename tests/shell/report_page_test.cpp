@@ -100,12 +100,15 @@ TEST_F(ReportBrowse, NeedsALookThenTheChangesWordedAsTheComparisonWordsThem) {
   EXPECT_EQ(report.size.width, 100);
   EXPECT_EQ(report.row(2), " Needs a look");
   EXPECT_GT(report.rowOf("  ship 44 Hollow Crown: damage 30 %"), 2);
-  // With an older turn, what was lost and how the scores moved come first.
-  EXPECT_EQ(report.row(3), "   planet 58 Belrin: lost since the older turn");
-  EXPECT_EQ(report.row(7), "   your score 524 -> 534 (+10), rank 7 -> 7");
-  EXPECT_EQ(report.row(8), "   race 3 Orrin Tribunal: score 704 -> 824 (+120)");
+  // With an older turn, the player's score and what was lost come first, the
+  // rivals' scores last.
+  EXPECT_EQ(report.row(3), "   your score 524 -> 534 (+10), rank 7 -> 7");
+  EXPECT_EQ(report.row(4), "   planet 58 Belrin: lost since the older turn");
+  const int rival = report.rowOf("  race 3 Orrin Tribunal: score 704 -> 824 (+120)");
+  EXPECT_GT(rival, report.rowOf("  target 240 Unit Seven-Nine: reaches planet"));
+  EXPECT_EQ(report.row(rival + 1), "");
   // A rival's rise is the player's loss.
-  EXPECT_EQ(report.at(41, 8).attribute, attributeOf(colour::lightRed, colour::black));
+  EXPECT_EQ(report.at(41, rival).attribute, attributeOf(colour::lightRed, colour::black));
   EXPECT_GT(report.rowOf("  planet 64 Dofen: colonists very angry (44)"), 2);
   EXPECT_GT(report.rowOf("  target 240 Unit Seven-Nine: reaches planet 88 Maris IV, 59 LY"), 2);
   const int title = report.rowOf("Changes since turn 37");

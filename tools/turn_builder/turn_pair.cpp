@@ -113,6 +113,17 @@ std::unique_ptr<ResultData> makeFollowingDemoTurn(const ResultData& previous) {
     ship.destinationDx = static_cast<std::int16_t>(ship.destinationDx - stepX);
     ship.destinationDy = static_cast<std::int16_t>(ship.destinationDy - stepY);
   }
+  // Turn 40's orders hold two costly slips, kept after: a freighter left at warp 0
+  // 30 LY short of its destination, and a tow of a ship lost two turns before.
+  if (r.turnInfo.turn == 40) {
+    ShipRecord& lantern = withKey(r.shipRecords, r.shipCount, 12, &ShipRecord::id);
+    lantern.warp = 0;
+    lantern.destinationDx = 24;
+    lantern.destinationDy = -18;
+    ShipRecord& ember = withKey(r.shipRecords, r.shipCount, 31, &ShipRecord::id);
+    ember.mission = 7;
+    ember.towTarget = 148;
+  }
   for (std::size_t n = 0; n < r.planetCount; ++n) {
     PlanetRecord& planet = r.planetRecords[n];
     if (planet.owner != r.turnInfo.player) continue;
