@@ -1,6 +1,7 @@
 // The quellmar-export executable: loads the turn exactly as the viewer does, then
 // writes it to standard output as JSON, or one section as CSV, or adds it to a
 // history database.
+#include <csignal>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
   if (load.error) return quellmar::reportLoadError(std::cerr, *load.error);
   const quellmar::LoadedTurn& turn = *load.turn;
   if (!request.database.empty()) {
+    // A write beyond the file-size limit (ulimit -f) then fails with EFBIG and is
+    // reported as a full disk is, with the import rolled back, instead of killing.
+    std::signal(SIGXFSZ, SIG_IGN);
     const quellmar::HistoryImport import = quellmar::addTurnToHistory(
         request.database, turn.result, turn.reference, turn.settings, turn.resultFileBytes);
     if (!import.replaced.empty()) std::cerr << "Warning: " << import.replaced << '\n';

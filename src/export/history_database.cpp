@@ -117,9 +117,15 @@ std::optional<std::string> storedTimestamp(sqlite3* db, const TurnInfo& info) {
 // Gives the warning that the turn replaced one of another time, or an empty text.
 std::string addTurn(sqlite3* db, const std::string& name, const ExportContext& turn,
                     std::span<const std::uint8_t> fileBytes) {
+  // Pages of 16 KiB for a new database (a no-op on one already made): each import
+  // adds an entry beside every record ID's in the indexes of lookups by ID, so it
+  // rewrites each of their leaves, and larger pages make that fewer, larger writes.
+  execute(db, "PRAGMA page_size = 16384");
   // Taken for writing at once: two imports queue at the busy timeout instead of
   // both reading and then failing to write.
   execute(db, "BEGIN IMMEDIATE");
+  // A damaged database is left as it is: writing into it would spread the damage.
+  if (const std::string damage = historyDamage(db); !damage.empty()) throw SqliteError(damage);
   prepareSchema(db);
 
   const std::vector<HistoryTable>& tables = historyTables();
@@ -154,7 +160,7 @@ std::string addTurn(sqlite3* db, const std::string& name, const ExportContext& t
   execute(db, "COMMIT");
   if (!replaced || *replaced == timestamp) return {};
   return name + ": turn " + std::to_string(info.turn) + " of player " +
-         std::to_string(info.player) + " of " + *replaced + " replaced by the file's of " +
+         std::to_string(info.player) + " was of " + *replaced + ", replaced by a file of " +
          timestamp;
 }
 

@@ -63,6 +63,18 @@ std::string versionText(std::int64_t version) {
 
 }  // namespace
 
+std::string historyDamage(sqlite3* db) {
+  Statement check(db, "PRAGMA quick_check");
+  std::string found;
+  while (check.step()) {
+    const std::string line = check.text(0);
+    if (line == "ok") return {};
+    found += (found.empty() ? "" : "; ") + line;
+  }
+  std::replace(found.begin(), found.end(), '\n', ' ');
+  return found.empty() ? std::string() : "damaged, as PRAGMA quick_check finds: " + found;
+}
+
 void makeFixedHistorySchema(sqlite3* db) {
   execute(db, "CREATE TABLE IF NOT EXISTS " + quoted(turnFilesTable) +
                   " (player INTEGER NOT NULL, turn INTEGER NOT NULL, bytes BLOB NOT NULL, "

@@ -49,4 +49,8 @@ struct HistoryCheck {
 
 HistoryCheck checkHistoryDatabase(sqlite3* db);
 
+// What PRAGMA quick_check finds wrong with the database, on one line, or an empty
+// text when it finds it sound. It reads every page, so it costs what the file holds.
+std::string historyDamage(sqlite3* db);
+
 }  // namespace quellmar

@@ -1,9 +1,19 @@
 #include "history/sqlite_statement.hpp"
 
+#include <cerrno>
+#include <cstring>
+
 namespace quellmar {
 
 std::string sqliteFailure(sqlite3* db) {
-  if (sqlite3_errcode(db) == SQLITE_NOTADB) return "not a SQLite database";
+  const int code = sqlite3_extended_errcode(db);
+  if (code == SQLITE_NOTADB) return "not a SQLite database";
+  // A full disk and a file-size limit (EFBIG) alike: the write failed, not the file.
+  if (code == SQLITE_FULL) return "cannot write: " + std::string(std::strerror(ENOSPC));
+  if (code == SQLITE_IOERR_WRITE || code == SQLITE_IOERR_FSYNC || code == SQLITE_IOERR_TRUNCATE) {
+    const int error = sqlite3_system_errno(db);
+    return error != 0 ? "cannot write: " + std::string(std::strerror(error)) : "cannot write";
+  }
   return sqlite3_errmsg(db);
 }
 

@@ -23,8 +23,9 @@ struct CloseDatabase {
 };
 using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 
-// Why the last call on `db` failed; the library's own word for a file that is not
-// a database is made plainer.
+// Why the last call on `db` failed; the library's own words for a file that is not
+// a database and for a write that failed ("cannot write" and the system's reason)
+// are made plainer.
 std::string sqliteFailure(sqlite3* db);
 
 class Statement {

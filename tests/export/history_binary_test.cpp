@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "history/history_reading.hpp"
@@ -24,12 +27,21 @@ namespace {
 
 using nlohmann::json;
 
-void setUserVersion(const std::filesystem::path& database, int version) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
-  const std::string sql = "PRAGMA user_version = " + std::to_string(version);
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
+// Swaps the first two rows of the scores table's first page: the rows are then out
+// of order, which PRAGMA quick_check finds, though an insert does not notice.
+void damageScores(const std::filesystem::path& database) {
+  const auto root = queryRows(database, "SELECT rootpage FROM sqlite_master WHERE name = 'scores'");
+  const auto size = queryRows(database, "PRAGMA page_size");
+  ASSERT_EQ(root.size(), 1u);
+  const auto page = root[0]["rootpage"].get<long>(), pageSize = size[0]["page_size"].get<long>();
+  std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+  const long pointers = (page - 1) * pageSize + (page == 1 ? 100 : 0) + 8;
+  char cells[4] = {};
+  file.seekg(pointers);
+  file.read(cells, 4);
+  const char swapped[4] = {cells[2], cells[3], cells[0], cells[1]};
+  file.seekp(pointers);
+  file.write(swapped, 4);
 }
 
 TEST(HistoryImport, RefusedImportsNameTheFileAndLeaveItAsItWas) {
@@ -39,12 +51,26 @@ TEST(HistoryImport, RefusedImportsNameTheFileAndLeaveItAsItWas) {
   damaged.resize(damaged.size() - 1);
   dir.write("damaged.rst", damaged);
   ASSERT_EQ(runExport(dir, "--sqlite game.db turn1.rst").exitCode, 0);
-  std::filesystem::copy_file(dir.path / "game.db", dir.path / "newer.db");
-  setUserVersion(dir.path / "newer.db", historySchemaVersion + 1);
+  const std::string version = std::to_string(historySchemaVersion);
+  const std::string newer = std::to_string(historySchemaVersion + 1);
+  for (const char* copy : {"newer.db", "negative.db", "zero.db", "broken.db"})
+    std::filesystem::copy_file(dir.path / "game.db", dir.path / copy);
+  runSql(dir.path / "newer.db", "PRAGMA user_version = " + newer);
+  runSql(dir.path / "negative.db", "PRAGMA user_version = -1");
+  runSql(dir.path / "zero.db", "PRAGMA user_version = 0");
+  damageScores(dir.path / "broken.db");
+  // Another program's database, whose version and tables could pass for ours.
+  runSql(dir.path / "other.db",
+         "CREATE TABLE ships (id INTEGER PRIMARY KEY, name TEXT, player INTEGER, turn INTEGER); "
+         "INSERT INTO ships VALUES (4, 'kept', 4, 37); PRAGMA user_version = 1");
+  runSql(dir.path / "marked.db", "PRAGMA application_id = 1; PRAGMA user_version = 1");
   std::string notes;
   for (int i = 0; i < 40; ++i) notes += "Notes on the war, not a database at all.\n";
   dir.write("notes.db", std::vector<std::uint8_t>(notes.begin(), notes.end()));
   dir.write("short.db", {'n', 'o', 't', 'e', 's', '\n'});
+  std::filesystem::create_directory(dir.path / "folder.db");
+  std::filesystem::create_symlink("/dev/full", dir.path / "full.db");
+  ASSERT_EQ(::mkfifo((dir.path / "fifo.db").c_str(), 0600), 0);
   struct Case {
     std::string database, rst;
     int exitCode;
@@ -53,26 +79,133 @@ TEST(HistoryImport, RefusedImportsNameTheFileAndLeaveItAsItWas) {
   const Case cases[] = {
       {"game.db", "damaged.rst", 100, ""},
       {"newer.db", "turn1.rst", 1,
-       "Error: newer.db: schema version " + std::to_string(historySchemaVersion + 1) +
-           " is newer than this program's (" + std::to_string(historySchemaVersion) + ")\n"},
+       "Error: newer.db: schema version " + newer + " is newer than this program's (" + version +
+           ")\n"},
+      {"negative.db", "turn1.rst", 1,
+       "Error: negative.db: schema version -1 is not one this program knows\n"},
+      {"zero.db", "turn1.rst", 1,
+       "Error: zero.db: schema version 0 is not one this program knows\n"},
+      {"broken.db", "turn1.rst", 1,
+       "Error: broken.db: damaged, as PRAGMA quick_check finds: *** in database main *** On "
+       "tree page "},
+      {"other.db", "turn1.rst", 1, "Error: other.db: not a Quellmar history database\n"},
+      {"marked.db", "turn1.rst", 1, "Error: marked.db: not a Quellmar history database\n"},
       {"notes.db", "turn1.rst", 1, "Error: notes.db: not a SQLite database\n"},
       {"short.db", "turn1.rst", 1, "Error: short.db: not a SQLite database\n"},
       {"absent/game.db", "turn1.rst", 1, "Error: absent/game.db: unable to open database file\n"},
+      {"folder.db", "turn1.rst", 1, "Error: folder.db: not a regular file\n"},
+      {"full.db", "turn1.rst", 1, "Error: full.db: not a regular file\n"},
+      {"fifo.db", "turn1.rst", 1, "Error: fifo.db: not a regular file\n"},
+      {"/dev/null", "turn1.rst", 1, "Error: /dev/null: not a regular file\n"},
+      {":memory:", "turn1.rst", 1, "Error: :memory:: not a file name\n"},
   };
   for (const Case& c : cases) {
     const auto path = dir.path / c.database;
-    const std::string before = fileText(path);
+    const bool regular = std::filesystem::is_regular_file(std::filesystem::symlink_status(path));
+    const std::string before = regular ? fileText(path) : "";
     const ProgramRun run = runExport(dir, "--sqlite " + c.database + " " + c.rst);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.database;
     EXPECT_EQ(run.out, "") << c.database;
     EXPECT_EQ(run.err.rfind("Error: ", 0), 0u) << c.database << ": " << run.err;
     if (!c.report.empty()) {
-      EXPECT_EQ(run.err, c.report);
+      EXPECT_EQ(run.err.substr(0, c.report.size()), c.report);
     }
-    EXPECT_EQ(fileText(path), before) << c.database;
-    EXPECT_FALSE(std::filesystem::exists(path.string() + "-journal")) << c.database;
+    if (regular) {
+      EXPECT_EQ(fileText(path), before) << c.database;
+    }
+    for (const std::string& beside : {path.string(), std::string("/dev/full")}) {
+      EXPECT_FALSE(std::filesystem::exists(beside + "-journal")) << c.database;
+      std::filesystem::remove(beside + "-journal");  // where a device's stray journal lands
+    }
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path / "absent"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path / ":memory:"));
+}
+
+// A name is a file's name: one that reads as a URI names a file in this directory.
+TEST(HistoryImport, ANameThatLooksLikeAUriIsAFileOfThatName) {
+  GameDirectory dir;
+  dir.writeDemo();
+  ASSERT_EQ(runExport(dir, "--sqlite file:x.db?mode=memory turn1.rst").exitCode, 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.path / "file:x.db?mode=memory"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "x.db"));
+  EXPECT_EQ(queryRows(dir.path / "file:x.db?mode=memory", "SELECT turn FROM turns").size(), 1u);
+}
+
+// A database of the release before the mark is taken by its tables and version,
+// and marked as the next turn goes in.
+TEST(HistoryImport, AnUnmarkedDatabaseOfThisProgramIsTakenAndMarked) {
+  GameDirectory dir;
+  dir.writeDemo();
+  ASSERT_EQ(runExport(dir, "--sqlite game.db turn1.rst").exitCode, 0);
+  runSql(dir.path / "game.db",
+         "DROP TABLE turnFiles; DROP INDEX shipsById; DROP INDEX targetsById; "
+         "DROP INDEX planetsByPlanetId; DROP INDEX starbasesByPlanetId; "
+         "PRAGMA application_id = 0; PRAGMA user_version = 1");
+  dir.write("turn2.rst", builder::buildResultFile(*builder::makeNextDemoTurn(*dir.demo.result)));
+  const ProgramRun run = runExport(dir, "--sqlite game.db turn2.rst");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(json(queryRows(dir.path / "game.db",
+                           "SELECT * FROM pragma_application_id, "
+                           "pragma_user_version")),
+            json::parse(R"([{"application_id":)" + std::to_string(historyApplicationId) +
+                        R"(,"user_version":)" + std::to_string(historySchemaVersion) + "}]"));
+  EXPECT_EQ(queryRows(dir.path / "game.db", "SELECT turn FROM turns").size(), 2u);
+}
+
+// `database` and `rst` imported under a file-size limit of `limit` bytes; gives the
+// exit code (-1 after a signal) and standard error.
+ProgramRun importWithFileLimit(const GameDirectory& dir, rlim_t limit, const std::string& database,
+                               const std::string& rst) {
+  const std::string err = (dir.path / "stderr.txt").string();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const rlimit size{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(fd, 2);
+    ::execl(QUELLMAR_EXPORT_BINARY, QUELLMAR_EXPORT_BINARY, "--sqlite", database.c_str(),
+            rst.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return {"", fileText(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// A file-size limit (ulimit -f) is a failed write: reported, exit 1, rolled back.
+TEST(HistoryImport, AFileSizeLimitIsReportedAsAFailedWrite) {
+  GameDirectory dir;
+  dir.writeDemo();
+  ASSERT_EQ(runExport(dir, "--sqlite game.db turn1.rst").exitCode, 0);
+  dir.write("turn2.rst", builder::buildResultFile(*builder::makeNextDemoTurn(*dir.demo.result)));
+  const std::string before = fileText(dir.path / "game.db");
+  const ProgramRun run = importWithFileLimit(dir, before.size(), "game.db", "turn2.rst");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "Error: game.db: cannot write: File too large\n");
+  EXPECT_EQ(fileText(dir.path / "game.db"), before);
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "game.db-journal"));
+}
+
+// A turn replaced by a file of another time (a host run again, another game) is said
+// on standard error; the import goes in.
+TEST(HistoryImport, ATurnReplacedByOneOfAnotherTimeIsSaid) {
+  GameDirectory dir;
+  dir.writeDemo();
+  ResultData rerun = *dir.demo.result;
+  rerun.turnInfo.timestamp[1] = '2';  // a month later
+  dir.write("rerun.rst", builder::buildResultFile(rerun));
+  ASSERT_EQ(runExport(dir, "--sqlite game.db turn1.rst").exitCode, 0);
+  const ProgramRun again = runExport(dir, "--sqlite game.db turn1.rst");
+  EXPECT_EQ(again.exitCode, 0);
+  EXPECT_EQ(again.err, "");
+  const ProgramRun replaced = runExport(dir, "--sqlite game.db rerun.rst");
+  EXPECT_EQ(replaced.exitCode, 0);
+  EXPECT_EQ(replaced.err,
+            "Warning: game.db: turn 37 of player 4 was of 11-22-3017 21:04:37, replaced by a "
+            "file of 12-22-3017 21:04:37\n");
+  EXPECT_EQ(json(queryRows(dir.path / "game.db", "SELECT timestamp, file FROM turns")),
+            json::parse(R"([{"timestamp":"12-22-3017 21:04:37","file":"rerun.rst"}])"));
 }
 
 TEST(HistoryImport, TheTurnFileIsKeptAsItWasRead) {

@@ -144,6 +144,40 @@ TEST(HistoryDatabase, DemoTurnsReadBackAsTheirJsonExport) {
       blind.result->planetCount);
 }
 
+TEST(HistoryDatabase, TheFirstTurnMarksTheDatabaseWithItsVersion) {
+  GameDirectory dir;
+  ViewFixture turn;
+  loadDemo(turn);
+  ASSERT_EQ(addTurnOf(dir.path / "game.db", turn), "");
+  EXPECT_EQ(json(queryRows(dir.path / "game.db",
+                           "SELECT * FROM pragma_user_version, pragma_application_id")),
+            json::parse(R"([{"user_version":)" + std::to_string(historySchemaVersion) +
+                        R"(,"application_id":)" + std::to_string(historyApplicationId) + "}]"));
+}
+
+// An insert refused halfway through the turn (here by a trigger) undoes the whole
+// import: the turn it was to replace is there as it was, row for row.
+TEST(HistoryDatabase, AnImportThatFailsHalfwayLeavesTheTurnAsItWas) {
+  DemoHistory history;
+  const auto everyRow = [&] {
+    json rows;
+    for (const std::string_view table : historyTableNames)
+      rows[std::string(table)] = queryRows(
+          history.db, "SELECT * FROM " + std::string(table) + " WHERE turn = 37 ORDER BY 1, 2, 3");
+    return rows;
+  };
+  const json before = everyRow();
+  runSql(
+      history.db,
+      "CREATE TRIGGER refuse BEFORE INSERT ON planets BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  ViewFixture again;
+  loadDemo(again);
+  again.result->shipCount = 3;
+  EXPECT_EQ(addTurnOf(history.db, again), history.db.string() + ": refused");
+  EXPECT_EQ(everyRow(), before);
+  EXPECT_EQ(before["ships"].size(), history.first.result->shipCount);
+}
+
 TEST(HistoryDatabase, TheViewsAnswerAcrossTurns) {
   DemoHistory history;
   const auto& [first, second, db] = std::tie(history.first, history.second, history.db);

@@ -59,6 +59,17 @@ inline std::vector<nlohmann::json> queryRows(const std::filesystem::path& databa
   return rows;
 }
 
+// Runs SQL of the test's own on the database, made when missing.
+inline void runSql(const std::filesystem::path& database, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+      << (message != nullptr ? message : "") << " in " << sql;
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
 // Adds the fixture's turn with the bytes of its file; gives the error text.
 inline std::string addTurnOf(const std::filesystem::path& database, const ViewFixture& turn) {
   const std::vector<std::uint8_t> file = builder::buildResultFile(*turn.result);

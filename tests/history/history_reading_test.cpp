@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "export/history_database.hpp"
+#include "export/history_testing.hpp"
 #include "history/history_reading.hpp"
 #include "support/game_directory.hpp"
 #include "turn_builder/result_file.hpp"
@@ -18,17 +18,6 @@
 
 namespace quellmar::testing {
 namespace {
-
-// Runs SQL of the test's own on the database, made when missing.
-void runSql(const std::filesystem::path& database, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
-  char* message = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
-      << (message != nullptr ? message : "") << " in " << sql;
-  sqlite3_free(message);
-  sqlite3_close(db);
-}
 
 // The demo's two turns, 37 and 38, added to a new database with their files.
 struct DemoHistory : GameDirectory {
