@@ -166,7 +166,11 @@ TEST(KeyReader, TypedCharactersAsTheCodePageHasThem) {
 Keys pasted(std::string_view text) {
   Keys keys;
   for (char character : text) {
-    keys.insert(keys.end(), {0, scan::pasted, static_cast<std::uint8_t>(character)});
+    // One push at a time: gcc 12 at -O3 takes an initializer list inserted at the
+    // end for a write past the new block (-Wstringop-overflow).
+    keys.push_back(0);
+    keys.push_back(scan::pasted);
+    keys.push_back(static_cast<std::uint8_t>(character));
   }
   return keys;
 }
