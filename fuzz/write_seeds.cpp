@@ -2,11 +2,13 @@
 // <directory>/<target>/, every seed made by the turn builder from the demo game:
 // sound files, files broken in the ways the loaders must refuse, and key tours
 // that visit every section, page and the storage.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,57 @@ void writeSeeds(const std::filesystem::path& root) {
             joinProgramInput(0, files, demo, sized(40, 10, resize(120, 40))));
   writeSeed(sizeSeeds, "tour",
             joinProgramInput(useStarChartFlag, files, demo, sized(132, 43, tour)));
+
+  // The since target: patches that make the old turn of the new one, a size, keys
+  // through the marked pages (the report, each section's list) and the chart.
+  const auto patched = [&](const FileBytes& older, const FileBytes& newer, int width, int height,
+                           const std::vector<std::uint8_t>& keys) {
+    std::vector<std::uint8_t> patches;
+    std::uint8_t count = 0;
+    for (std::size_t k = 0; k < std::min(older.size(), newer.size()) && count < 255; ++k) {
+      if (older[k] == newer[k]) continue;
+      patches.insert(patches.end(),
+                     {static_cast<std::uint8_t>(k & 0xFF), static_cast<std::uint8_t>(k >> 8 & 0xFF),
+                      static_cast<std::uint8_t>(k >> 16 & 0xFF), older[k]});
+      ++count;
+    }
+    patches.insert(patches.begin(), count);
+    const auto sizedKeys = sized(width, height, keys);
+    patches.insert(patches.end(), sizedKeys.begin(), sizedKeys.end());
+    return patches;
+  };
+  std::vector<std::uint8_t> marked = {'D', 0, scan::down, 0, scan::pageDown, 13};
+  for (int s = 1; s <= 7; ++s) {
+    marked.insert(marked.end(), {0, scan::right, 'L', 0, scan::down, '>', 13, 0, scan::down});
+  }
+  marked.insert(marked.end(), {'C', 0, scan::pageDown, 'R', escapeKey, 0, scan::home});
+  const std::vector<std::uint8_t> resized = resize(100, 30);
+  marked.insert(marked.end(), resized.begin(), resized.end());
+  marked.insert(marked.end(), {'D', 0, scan::end, escapeKey});
+  // An older turn of the demo, laid out as the demo is, so that it differs in the
+  // bytes of the values that changed: a ship's name and damage, a planet's
+  // colonists and mines, a base's defense, the turn and its date.
+  auto older = std::make_unique<ResultData>(*game.result);
+  older->turnInfo.turn = static_cast<std::uint16_t>(older->turnInfo.turn - 1);
+  older->turnInfo.timestamp = builder::chars<18>("11-21-301719:02:44");
+  older->shipRecords[0].damage = 40;
+  older->shipRecords[1].name = builder::chars<20>("Old Name \x1b[2J");
+  older->planetRecords[0].colonists = 12;
+  older->planetRecords[1].mines = 3;
+  older->starbaseRecords[0].defense = 7;
+  const FileBytes olderBytes = builder::buildResultFile(*older, game.layout);
+  const std::filesystem::path sinceSeeds = root / "since";
+  writeSeed(
+      sinceSeeds, "older",
+      joinProgramInput(useStarChartFlag, files, demo, patched(olderBytes, demo, 132, 43, marked)));
+  writeSeed(sinceSeeds, "same",
+            joinProgramInput(useStarChartFlag, files, demo, patched(demo, demo, 80, 25, marked)));
+  writeSeed(
+      sinceSeeds, "older-ignore-keys-waiting",
+      joinProgramInput(keysWaitingFlag, files, demo, patched(olderBytes, demo, 200, 60, marked)));
+  writeSeed(
+      sinceSeeds, "too-small",
+      joinProgramInput(useStarChartFlag, files, demo, patched(olderBytes, demo, 60, 20, marked)));
 
   // The exporter takes its format from the first key byte.
   for (std::uint8_t format = 1; format < 6; ++format)
