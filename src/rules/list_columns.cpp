@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -71,9 +72,11 @@ const ComputedField<Record>* findField(const FieldLists<Record>& lists, std::str
   return nullptr;
 }
 
+// Every record's row, or with `only` that record's alone.
 template <typename Record>
 ListTable tableOf(std::span<const Column<Record>> columns, const FieldLists<Record>& lists,
-                  std::span<const Record> records, const ListContext& context) {
+                  std::span<const Record> records, const ListContext& context,
+                  std::optional<std::size_t> only) {
   ListTable table;
   struct Resolved {
     const ComputedField<Record>* value;
@@ -86,8 +89,10 @@ ListTable tableOf(std::span<const Column<Record>> columns, const FieldLists<Reco
         {column.lookup == nullptr ? findField(lists, column.shown.field) : nullptr,
          column.warningField.empty() ? nullptr : findField(lists, column.warningField)});
   }
-  table.rows.reserve(records.size());
-  for (std::size_t n = 0; n < records.size(); ++n) {
+  const std::size_t first = only ? std::min(*only, records.size()) : 0;
+  const std::size_t end = only ? std::min(*only + 1, records.size()) : records.size();
+  table.rows.reserve(end - first);
+  for (std::size_t n = first; n < end; ++n) {
     ListRow row{static_cast<std::uint16_t>(n + 1), {}};
     row.cells.reserve(columns.size());
     for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -369,9 +374,8 @@ ListTable combatList(const ResultData& result) {
   return table;
 }
 
-}  // namespace
-
-ListTable sectionList(int section, const ResultData& result, const ComputeContext& compute) {
+ListTable sectionTable(int section, const ResultData& result, const ComputeContext& compute,
+                       std::optional<std::size_t> only) {
   const ListContext context{result, compute};
   switch (section) {
     case section::ships:
@@ -379,35 +383,47 @@ ListTable sectionList(int section, const ResultData& result, const ComputeContex
           shipColumns, shipFields(),
           std::span<const ShipRecord>(result.shipRecords.data(),
                                       std::min<std::size_t>(result.shipCount, shipCapacity)),
-          context);
+          context, only);
     case section::planets:
       return tableOf<PlanetRecord>(
           planetColumns, planetFields(),
           std::span<const PlanetRecord>(result.planetRecords.data(),
                                         std::min<std::size_t>(result.planetCount, planetCapacity)),
-          context);
+          context, only);
     case section::starbases:
       return tableOf<StarbaseRecord>(
           starbaseColumns, starbaseFields(),
           std::span<const StarbaseRecord>(
               result.starbaseRecords.data(),
               std::min<std::size_t>(result.starbaseCount, starbaseCapacity)),
-          context);
+          context, only);
     case section::targets:
       return tableOf<TargetRecord>(
           targetColumns, targetFields(),
           std::span<const TargetRecord>(result.targetRecords.data(),
                                         std::min<std::size_t>(result.targetCount, targetCapacity)),
-          context);
+          context, only);
     case section::messages:
-      return messageList(result);
+      return only ? ListTable{} : messageList(result);
     case section::combats:
-      return combatList(result);
+      return only ? ListTable{} : combatList(result);
     case section::scores:
-      return tableOf<ScoreEntry>(scoreColumns, scoreFields(), result.turnInfo.scores, context);
+      return tableOf<ScoreEntry>(scoreColumns, scoreFields(), result.turnInfo.scores, context,
+                                 only);
     default:
       return {};
   }
+}
+
+}  // namespace
+
+ListTable sectionList(int section, const ResultData& result, const ComputeContext& compute) {
+  return sectionTable(section, result, compute, std::nullopt);
+}
+
+ListTable sectionListRow(int section, const ResultData& result, std::size_t position,
+                         const ComputeContext& compute) {
+  return sectionTable(section, result, compute, position);
 }
 
 }  // namespace quellmar

@@ -4,6 +4,7 @@
 // (a hull's name, a race's name), so that no value is spelled a second time here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -33,5 +34,11 @@ struct ListTable {
 // The list of section 1 (Ships) to 7 (Scores), as the menu numbers them. Texts are
 // code page bytes, as the pages draw them.
 ListTable sectionList(int section, const ResultData& result, const ComputeContext& context);
+
+// The same columns with one row, the record at `position` (from 0) of Ships to
+// Targets or of Scores; no row beyond the section's records, nothing for Messages
+// and VCRs.
+ListTable sectionListRow(int section, const ResultData& result, std::size_t position,
+                         const ComputeContext& context);
 
 }  // namespace quellmar

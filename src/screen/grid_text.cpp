@@ -1,5 +1,6 @@
 #include "screen/grid_text.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace quellmar {
@@ -18,6 +19,18 @@ void putGridText(CellGrid& grid, std::string_view text, int column, int row,
     if (at > grid.size.width) break;
     if (at >= 1) gridCell(grid, at, row) = Cell{static_cast<std::uint8_t>(text[k]), attribute};
   }
+}
+
+void putGridCell(CellGrid& grid, std::string_view text, std::size_t width, bool right, int column,
+                 int row, std::uint8_t attribute) {
+  const std::string_view cut = text.substr(0, width);
+  const int at = right ? column + static_cast<int>(width - cut.size()) : column;
+  putGridText(grid, cut, at, row, attribute);
+}
+
+void fillGridRow(CellGrid& grid, int row, std::uint8_t attribute) {
+  putGridText(grid, std::string(static_cast<std::size_t>(std::max(grid.size.width, 0)), ' '), 1,
+              row, attribute);
 }
 
 std::string gridRowText(const CellGrid& grid, int row) {

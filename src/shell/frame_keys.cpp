@@ -55,6 +55,10 @@ KeyAnswer laterTurn(FrameKeyTarget& target) {
   turnAfter(target.view, target.state, target.pages);
   return KeyAnswer::handled;
 }
+KeyAnswer recordHistory(FrameKeyTarget& target) {
+  openRecordHistory(target.view, target.state, target.pages);
+  return KeyAnswer::handled;
+}
 KeyAnswer endBrowsing(FrameKeyTarget&) {
   return KeyAnswer::close;
 }
@@ -116,6 +120,22 @@ then compare the turn shown with the turn before it; the oldest turn has
 nothing to compare with.
 At either end the key does nothing.)"},
      {{{{false, '<'}, earlierTurn}, {{false, '>'}, laterTurn}}}},
+    {{{"H", "the record's history"},
+      "H",
+      "in Ships, Planets, Starbases and Targets: the record's history on the whole terminal, a "
+      "kept turn a row with the list's values, changes since the row below in yellow; Enter shows "
+      "that turn, Esc, H or q closes it",
+      R"(In Ships, Planets, Starbases and Targets: show the record's history on the
+whole terminal, a row per kept turn (of
+.B \-\-since
+or
+.BR \-\-history ),
+newest first: the turn, then the values the section's list shows, each value
+that changed since the row below in yellow.
+Ships and targets are followed by ID, planets and starbases by planet number; a
+ship or target ID taken by another hull starts a new history, so the rows end
+there, and a turn without the record says so.)"},
+     {{{{false, 'H'}, recordHistory}}}},
     // The Messages page answers these.
     {{{"PgUp PgDn", "a message a line up, down"},
       "PgUp, PgDn",

@@ -14,6 +14,7 @@
 #include "shell/key_table.hpp"
 #include "shell/list_page.hpp"
 #include "shell/page.hpp"
+#include "shell/record_history_page.hpp"
 #include "shell/report_page.hpp"
 #include "shell/section_pages.hpp"
 #include "shell/turn_step_keys.hpp"
@@ -31,12 +32,14 @@ struct BrowsePages {
   Page list = listPage();
   Page report = reportPage();
   Page turnNotice = turnNoticePage();
+  Page recordHistory = recordHistoryPage();
 
   FindState findState;
   HelpPageState helpState;
   ChartPageState chartState;
   ListPageState listState;
   ReportPageState reportState;
+  RecordHistoryPageState historyState;
   // The kept turns to step through, owned by whoever loaded them; null when there
   // is only the one turn.
   TurnSteps* steps = nullptr;

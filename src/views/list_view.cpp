@@ -76,17 +76,6 @@ std::vector<std::size_t> shownColumns(const ListState& state,
   return shown;
 }
 
-void putCell(CellGrid& grid, std::string_view text, std::size_t width, bool right, int column,
-             int row, std::uint8_t colours) {
-  const std::string_view cut = text.substr(0, width);
-  const int at = right ? column + static_cast<int>(width - cut.size()) : column;
-  putGridText(grid, cut, at, row, colours);
-}
-
-void fillRow(CellGrid& grid, int row, std::uint8_t colours) {
-  putGridText(grid, std::string(static_cast<std::size_t>(grid.size.width), ' '), 1, row, colours);
-}
-
 bool cellChanged(const ListState& state, std::size_t position, std::size_t column) {
   return position < state.changed.size() && column < state.changed[position].size() &&
          state.changed[position][column];
@@ -188,13 +177,13 @@ void drawList(CellGrid& grid, const ListState& state, const std::string* prompt)
   fitFillingColumns(widths, state.table.columns, width);
   const std::vector<std::size_t> shown = shownColumns(state, widths, width);
 
-  fillRow(grid, 1, headerColours);
+  fillGridRow(grid, 1, headerColours);
   int x = 1;
   for (const std::size_t c : shown) {
     const ListColumn& column = state.table.columns[c];
     std::string header(column.header);
     if (c == state.sortColumn) header += state.descending ? descendingMark : ascendingMark;
-    putCell(grid, header, widths[c], column.number, x, 1, headerColours);
+    putGridCell(grid, header, widths[c], column.number, x, 1, headerColours);
     x += static_cast<int>(widths[c]) + 1;
   }
 
@@ -209,7 +198,7 @@ void drawList(CellGrid& grid, const ListState& state, const std::string* prompt)
     const ListRow& record = state.table.rows[position];
     const bool bar = top + r == state.highlight;
     const std::uint8_t base = bar ? barColours : rowColours;
-    if (bar) fillRow(grid, row, base);
+    if (bar) fillGridRow(grid, row, base);
     x = 1;
     for (const std::size_t c : shown) {
       if (c < record.cells.size()) {
@@ -218,14 +207,14 @@ void drawList(CellGrid& grid, const ListState& state, const std::string* prompt)
         const int background = bar ? colour::red : colour::black;
         if (cellChanged(state, position, c)) colours = attribute(colour::yellow, background);
         if (cell.warning) colours = attribute(colour::lightRed, background);
-        putCell(grid, cell.text, widths[c], state.table.columns[c].number, x, row, colours);
+        putGridCell(grid, cell.text, widths[c], state.table.columns[c].number, x, row, colours);
       }
       x += static_cast<int>(widths[c]) + 1;
     }
   }
 
   if (height >= 2) {
-    fillRow(grid, height, statusColours);
+    fillGridRow(grid, height, statusColours);
     putGridText(grid, prompt != nullptr ? " Filter: " + *prompt : statusText(state, width), 1,
                 height, statusColours);
   }

@@ -12,27 +12,17 @@
 #include "screen/colours.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
+#include "support/kept_turns.hpp"
 #include "support/screen_reading.hpp"
 #include "support/scripted_keyboard.hpp"
 #include "turn_builder/demo_game.hpp"
-#include "turn_builder/turn_pair.hpp"
 
 namespace quellmar {
 namespace {
 
-// Turns 37 to 41 of the demo game, 38 with one change of every kind.
-std::vector<std::unique_ptr<ResultData>> demoTurns(int count) {
-  std::vector<std::unique_ptr<ResultData>> turns;
-  turns.push_back(builder::makeDemoGame().result);
-  turns.push_back(builder::makeNextDemoTurn(*turns.back()));
-  while (static_cast<int>(turns.size()) < count)
-    turns.push_back(builder::makeFollowingDemoTurn(*turns.back()));
-  return turns;
-}
-
 struct Stepping : ::testing::Test {
   builder::DemoGame demo = builder::makeDemoGame();
-  std::vector<std::unique_ptr<ResultData>> turns = demoTurns(5);
+  std::vector<std::unique_ptr<ResultData>> turns = testing::demoTurns(5);
   StartupSettings settings;
   TextScreen screen = browseScreen();
   testing::ScriptedKeyboard keys;
@@ -51,18 +41,7 @@ struct Stepping : ::testing::Test {
   }
   // All five kept, the newest given and the rest loaded as needed; `failing` never loads.
   void kept(std::size_t failing = 99) {
-    for (std::size_t n = 0; n < turns.size(); ++n)
-      steps.turns.push_back({turns[n]->turnInfo.turn, nullptr, nullptr, false});
-    steps.turns.back().result = turns.back().get();
-    steps.turns.back().given = true;
-    steps.load = [this, failing](std::size_t index, ResultData& into) -> LoadStatus {
-      ++loads;
-      if (index == failing)
-        return LoadError{LoadFailure::endsEarly, "turn 38 in game.db", "ship record 3", 40};
-      into = *turns[index];
-      return {};
-    };
-    ASSERT_TRUE(showTurn(steps, steps.turns.size() - 1));
+    steps = testing::keptSteps(turns, loads, failing);
     start();
   }
   void start() {

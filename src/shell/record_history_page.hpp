@@ -1,0 +1,28 @@
+// H in the frame: the current ship's, planet's, starbase's or target's history on
+// the whole terminal (record_history.hpp), a kept turn a row. Up, Down, PgUp,
+// PgDn, Home and End move the cursor row; Enter shows that turn in the frame with
+// that record, as < and > would step to it; Esc, H and q close it.
+#pragma once
+
+#include <cstddef>
+
+#include "shell/key_table.hpp"
+#include "shell/page.hpp"
+#include "views/record_history_view.hpp"
+
+namespace quellmar {
+
+struct RecordHistoryPageState {
+  RecordHistory history;
+  std::size_t top = 0;
+  std::size_t cursor = 0;
+};
+
+Page recordHistoryPage();
+
+// Opens the page on the frame's record; nothing in a section without histories.
+void openRecordHistory(const ViewContext& view, BrowseState& state, BrowsePages& pages);
+
+RegisteredKeyTable recordHistoryKeyTable();
+
+}  // namespace quellmar
