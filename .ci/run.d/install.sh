@@ -39,6 +39,12 @@ fi
 programs=(quellmar quellmar-export quellmar-diff)
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 
+# The files the README links to (relative links, without their anchors), which
+# are installed beside it.
+readme_links() {
+  grep -oE '\]\([^)#:]+(#[^)]*)?\)' "$root/README.md" | sed -E 's/^\]\(//; s/[#)].*//' | sort -u
+}
+
 # The exact list of files a prefix receives, relative to it.
 expected_files() {
   local program
@@ -48,13 +54,18 @@ expected_files() {
     echo "share/bash-completion/completions/$program"
   done
   echo "share/doc/quellmar/README.md"
+  readme_links | sed 's|^|share/doc/quellmar/|'
 }
 
 echo "-- cmake --install into a temporary prefix"
 prefix="$work/prefix with space"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 diff <(expected_files | sort) <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
-  fail "the prefix holds other files than the programs, pages, completions and README"
+  fail "the prefix holds other files than the programs, pages, completions, README and the files it links to"
+for linked in $(readme_links); do
+  cmp -s "$root/$linked" "$prefix/share/doc/quellmar/$linked" ||
+    fail "the installed README links to $linked, which is not installed beside it as in the source tree"
+done
 
 echo "-- the installed programs run from the prefix, away from the source tree"
 declare -A usage_line=(
@@ -72,12 +83,18 @@ for program in "${programs[@]}"; do
   [[ ! -s "$work/$program.err" ]] || fail "$program -? wrote to standard error: $(cat "$work/$program.err")"
 done
 
+# On a terminal (utf8) and on groff's default device (PostScript, for printing),
+# which lacks many glyphs a terminal has: every special character must be one both
+# devices have.
+groff_devices=(-Tutf8 "")
 echo "-- the manual pages render without a warning"
 if command -v groff >/dev/null; then
   for program in "${programs[@]}"; do
     page="$prefix/share/man/man1/$program.1"
-    warnings="$(groff -man -ww -z -Tutf8 "$page" 2>&1)" || fail "groff failed on $program.1"
-    [[ -z "$warnings" ]] || fail "$program.1: $warnings"
+    for device in "${groff_devices[@]}"; do
+      warnings="$(groff -man -ww -z $device "$page" 2>&1)" || fail "groff ${device:-(default device)} failed on $program.1"
+      [[ -z "$warnings" ]] || fail "$program.1 (${device:-default device}): $warnings"
+    done
     grep -qF "${program//-/\\-} \\- " "$page" || fail "$program.1 is not the page of $program"
     grep -q "^\.TH .* \"Quellmar $version\" " "$page" || fail "$program.1 is not the page of version $version"
   done
@@ -241,7 +258,7 @@ if ((!quick)); then
   [[ -f "${deb[0]}" ]] || fail "cpack made no package"
   if [[ -f "${deb[0]}" ]]; then
     diff <({ expected_files && echo share/doc/quellmar/changelog.gz && echo share/lintian/overrides/quellmar; } |
-      sed 's|^|usr/|; s|\.1$|.1.gz|' | sort) \
+      sed 's|^|usr/|; s|^\(usr/share/man/man1/.*\.1\)$|\1.gz|' | sort) \
       <(dpkg-deb --contents "${deb[0]}" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort) ||
       fail "the package holds other files than the programs, pages, completions, README, changelog and lintian overrides"
     # Debian's own checks. The copyright file waits for the licence, which is not
@@ -265,8 +282,10 @@ if ((!quick)); then
     for program in "${programs[@]}"; do
       (cd "$work/elsewhere" && "$work/unpacked/usr/bin/$program" '-?' </dev/null >/dev/null) ||
         fail "the packaged $program -? did not end with exit code 0"
-      warnings="$(zcat "$work/unpacked/usr/share/man/man1/$program.1.gz" | groff -man -ww -z -Tutf8 2>&1)"
-      [[ -z "$warnings" ]] || fail "the packaged $program.1.gz: $warnings"
+      for device in "${groff_devices[@]}"; do
+        warnings="$(zcat "$work/unpacked/usr/share/man/man1/$program.1.gz" | groff -man -ww -z $device 2>&1)"
+        [[ -z "$warnings" ]] || fail "the packaged $program.1.gz (${device:-default device}): $warnings"
+      done
     done
     echo "package: $(basename "${deb[0]}"), Depends: $depends"
   fi

@@ -185,7 +185,7 @@ In a UTF-8 locale a character beyond ASCII that the PC character set (code page
 .BR \('e ,
 .B \(ss
 or
-.BR \[u2500] ,
+.BR \(Po ,
 is typed as that character and finds the names that hold it; one it has not is
 left out whole.
 A pasted escape sequence types nothing.
