@@ -121,8 +121,8 @@ void writeSeeds(const std::filesystem::path& root) {
   const FileBytes& demo = results.front().second;
   const std::vector<std::uint8_t> tour = keyTour();
   using namespace fuzzing;
-  // The whole program and the exporter split their input alike.
-  for (const char* target : {"program", "export"}) {
+  // The whole program, the exporter and the history split their input alike.
+  for (const char* target : {"program", "export", "history"}) {
     const std::filesystem::path directory = root / target;
     writeSeed(directory, "tour", joinProgramInput(useStarChartFlag, files, demo, tour));
     writeSeed(directory, "tour-ignore", joinProgramInput(0, files, demo, tour));

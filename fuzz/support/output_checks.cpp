@@ -31,25 +31,41 @@ bool showsAsControl(std::uint8_t code) {
 
 }  // namespace
 
-void checkText(const char* target, std::string_view text, bool carriageReturns) {
+namespace {
+
+// Calls `point(code, at)` for each code point of well-formed UTF-8, or fails.
+template <typename Point>
+void forEachCodePoint(const char* target, std::string_view text, Point point) {
   for (std::size_t k = 0; k < text.size();) {
     const auto lead = static_cast<unsigned char>(text[k]);
     const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
     if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || k + length > text.size())
       fail(target, "no UTF-8", k);
-    std::uint32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
+    std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
     for (std::size_t i = 1; i < length; ++i) {
       const auto next = static_cast<unsigned char>(text[k + i]);
       if ((next & 0xC0) != 0x80) fail(target, "no UTF-8", k);
-      point = (point << 6) | (next & 0x3Fu);
+      code = (code << 6) | (next & 0x3Fu);
     }
     constexpr std::uint32_t smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < smallest[length] || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF)
+    if (code < smallest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
       fail(target, "no UTF-8", k);
-    const bool lineEnd = point == '\n' || (carriageReturns && point == '\r');
-    if (!lineEnd && isControl(point)) fail(target, "a control character", k);
+    point(code, k);
     k += length;
   }
+}
+
+}  // namespace
+
+void checkText(const char* target, std::string_view text, bool carriageReturns) {
+  forEachCodePoint(target, text, [&](std::uint32_t code, std::size_t at) {
+    const bool lineEnd = code == '\n' || (carriageReturns && code == '\r');
+    if (!lineEnd && isControl(static_cast<char32_t>(code))) fail(target, "a control character", at);
+  });
+}
+
+void checkUtf8(const char* target, std::string_view text) {
+  forEachCodePoint(target, text, [](std::uint32_t, std::size_t) {});
 }
 
 void checkNothingControlPresented(const char* target, const CellFrame& frame) {

@@ -17,6 +17,9 @@ namespace quellmar::fuzzing {
 // line feed, and the carriage return where `carriageReturns` allows it.
 void checkText(const char* target, std::string_view text, bool carriageReturns);
 
+// Well-formed UTF-8 only, whatever characters it holds.
+void checkUtf8(const char* target, std::string_view text);
+
 // No cell of the frame, taken through the glyph tables the terminal backend uses
 // (Unicode, line drawing and ASCII), shows as a control character, and no bell rings.
 void checkNothingControlPresented(const char* target, const CellFrame& frame);

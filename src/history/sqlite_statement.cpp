@@ -77,6 +77,14 @@ bool Statement::isNull(int column) {
   return sqlite3_column_type(statement_.get(), column) == SQLITE_NULL;
 }
 
+bool Statement::isText(int column) {
+  return sqlite3_column_type(statement_.get(), column) == SQLITE_TEXT;
+}
+
+int Statement::columns() {
+  return sqlite3_column_count(statement_.get());
+}
+
 std::span<const std::uint8_t> Statement::blob(int column) {
   const void* bytes = sqlite3_column_blob(statement_.get(), column);
   const int size = sqlite3_column_bytes(statement_.get(), column);

@@ -46,6 +46,8 @@ class Statement {
   std::int64_t integer(int column);
   std::string text(int column);
   bool isNull(int column);
+  bool isText(int column);
+  int columns();                                   // how many the statement's rows have
   std::span<const std::uint8_t> blob(int column);  // valid until the next step
 
  private:
