@@ -47,7 +47,7 @@ std::string cp437FromUtf8(std::string_view text) {
                                : lead >= 0xE0 ? 3
                                : lead >= 0xC0 ? 2
                                               : 1;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    char32_t code = length == 1 ? lead : static_cast<char32_t>(lead & (0x7Fu >> length));
     bool whole = i + length <= text.size();
     for (std::size_t k = 1; whole && k < length; ++k) {
       const auto next = static_cast<std::uint8_t>(text[i + k]);

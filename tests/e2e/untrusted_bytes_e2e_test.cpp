@@ -115,7 +115,7 @@ std::vector<char32_t> codePoints(std::string_view bytes) {
   for (std::size_t k = 0; k < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[k]);
     const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    char32_t point = length == 1 ? lead : static_cast<char32_t>(lead & (0x7Fu >> length));
     bool valid = (lead < 0x80 || lead >= 0xC2) && k + length <= bytes.size();
     for (std::size_t i = 1; valid && i < length; ++i) {
       const auto next = static_cast<unsigned char>(bytes[k + i]);
