@@ -206,7 +206,8 @@ void drawList(CellGrid& grid, const ListState& state, const std::string* prompt)
         std::uint8_t colours = base;
         const int background = bar ? colour::red : colour::black;
         if (cellChanged(state, position, c)) colours = attribute(colour::yellow, background);
-        if (cell.warning) colours = attribute(colour::lightRed, background);
+        // Light red on the red bar could not be read: a warning keeps its black there.
+        if (cell.warning) colours = attribute(colour::lightRed, colour::black);
         putGridCell(grid, cell.text, widths[c], state.table.columns[c].number, x, row, colours);
       }
       x += static_cast<int>(widths[c]) + 1;

@@ -149,6 +149,11 @@ TEST(ListView, WarningsAndChangesKeepTheirColours) {
   EXPECT_EQ(gridCell(grid, 10, 2).attribute, 12);           // over its maximum: light red
   EXPECT_EQ(gridCell(grid, 10, 3).attribute, 14 + 16 * 4);  // changed, on the bar: yellow
   EXPECT_EQ(gridCell(grid, 1, 3).attribute, 15 + 16 * 4);
+  // On the bar a warning keeps its black, so that light red can be read.
+  state.highlight = 0;
+  drawList(grid, state, nullptr);
+  EXPECT_EQ(gridCell(grid, 10, 2).attribute, 12);
+  EXPECT_EQ(gridCell(grid, 1, 2).attribute, 15 + 16 * 4);
 }
 
 }  // namespace
