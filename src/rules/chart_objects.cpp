@@ -30,6 +30,18 @@ PlanetMarks markOwnPlanets(const ResultData& result) {
   return marks;
 }
 
+// The planets come first: they are named.
+void orderForDrawing(ChartObjects& objects) {
+  objects.drawn.assign(objects.items.rbegin(), objects.items.rend());
+  std::stable_sort(
+      objects.drawn.begin(), objects.drawn.end(),
+      [](const ChartObject& a, const ChartObject& b) { return winsCellOver(b.kind, a.kind); });
+  objects.drawnPlanets = static_cast<std::size_t>(
+      std::count_if(objects.drawn.begin(), objects.drawn.end(), [](const ChartObject& object) {
+        return winsCellOver(ChartObjectKind::lastSeen, object.kind);
+      }));
+}
+
 }  // namespace
 
 ChartObjects collectChartObjects(const ResultData& result, const ReferenceData& reference,
@@ -62,15 +74,18 @@ ChartObjects collectChartObjects(const ResultData& result, const ReferenceData& 
     const TargetRecord& target = result.targetRecords[r - 1];
     objects.items.push_back({ChartObjectKind::target, {target.x, target.y}, r, 0});
   }
-  objects.drawn.assign(objects.items.rbegin(), objects.items.rend());
-  std::stable_sort(
-      objects.drawn.begin(), objects.drawn.end(),
-      [](const ChartObject& a, const ChartObject& b) { return winsCellOver(b.kind, a.kind); });
-  objects.drawnPlanets = static_cast<std::size_t>(
-      std::count_if(objects.drawn.begin(), objects.drawn.end(), [](const ChartObject& object) {
-        return winsCellOver(ChartObjectKind::target, object.kind);
-      }));
+  orderForDrawing(objects);
   return objects;
+}
+
+void setLastSeenObjects(ChartObjects& objects, const std::vector<ChartPoint>& lastSeen) {
+  std::erase_if(objects.items,
+                [](const ChartObject& object) { return object.kind == ChartObjectKind::lastSeen; });
+  for (std::size_t k = 0; k < lastSeen.size(); ++k) {
+    objects.items.push_back(
+        {ChartObjectKind::lastSeen, lastSeen[k], static_cast<std::uint16_t>(k + 1), 0});
+  }
+  orderForDrawing(objects);
 }
 
 }  // namespace quellmar

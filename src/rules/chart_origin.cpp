@@ -91,6 +91,8 @@ ChartFrom originAtCursor(const ChartView& view, const ChartObjects& objects, int
       return {ChartFromKind::ship, object.point, object.number};
     case ChartObjectKind::target:
       return {ChartFromKind::target, object.point, object.number};
+    case ChartObjectKind::lastSeen:  // no record of this turn: where it was seen
+      return {ChartFromKind::point, object.point, 0};
     case ChartObjectKind::planet:
     case ChartObjectKind::ownPlanet:
     case ChartObjectKind::ownStarbasePlanet:

@@ -15,8 +15,25 @@ std::string trimmed(const BoundedText& field) {
   return trimName(field).str();
 }
 
+std::string targetText(const TargetRecord& target, const ReferenceData& reference) {
+  return trimmed(fieldText(target.name)) + " (ID " + std::to_string(target.id) + ", " +
+         trimmed(raceName(reference, target.owner)) + ")";
+}
+
+}  // namespace
+
+std::string lastSeenText(const LastSeenTarget& seen, const ReferenceData& reference) {
+  const TargetRecord& target = seen.target;
+  std::string text = targetText(target, reference) + " seen turn " + std::to_string(seen.turn) +
+                     ", warp " + std::to_string(target.warp) + ", course ";
+  return text + (target.course == unknownCourse ? std::string("unknown")
+                                                : std::to_string(target.course) + "\xF8");
+}
+
+namespace {
+
 std::string objectText(const ChartObject& object, const ResultData& result,
-                       const ReferenceData& reference) {
+                       const ReferenceData& reference, const ChartHistory* history = nullptr) {
   const std::string number = std::to_string(object.number);
   switch (object.kind) {
     case ChartObjectKind::planet:
@@ -32,9 +49,13 @@ std::string objectText(const ChartObject& object, const ResultData& result,
     case ChartObjectKind::target: {
       const TargetRecord* target = entryOrNull(result.targetRecords, object.number);
       if (target == nullptr) break;
-      return trimmed(fieldText(target->name)) + " (ID " + std::to_string(target->id) + ", " +
-             trimmed(raceName(reference, target->owner)) + ")";
+      return targetText(*target, reference);
     }
+    case ChartObjectKind::lastSeen:
+      if (history == nullptr || object.number < 1 || object.number > history->lastSeen.size()) {
+        break;
+      }
+      return lastSeenText(history->lastSeen[object.number - 1u], reference);
   }
   return "?" + number;
 }
@@ -142,6 +163,18 @@ std::string chartReachLine(const ChartReach& reach, int columns) {
   return text;
 }
 
+const LastSeenTarget* measuredLastSeen(const ChartView& view, const ChartObjects& objects,
+                                       int choice, const ChartHistory& history) {
+  const auto measured = measuredObject(view, objects, choice);
+  if (!measured) return nullptr;
+  const ChartObject& object = objects.items[*measured];
+  if (object.kind != ChartObjectKind::lastSeen || object.number < 1 ||
+      object.number > history.lastSeen.size()) {
+    return nullptr;
+  }
+  return &history.lastSeen[object.number - 1u];
+}
+
 ChartStatus chartStatus(const ChartView& view, const ChartObjects& objects,
                         const ResultData& result, const ReferenceData& reference,
                         const ChartStatusFocus& focus) {
@@ -156,14 +189,15 @@ ChartStatus chartStatus(const ChartView& view, const ChartObjects& objects,
   const int count = static_cast<int>(cell.size());
   const int chosen = focus.choice < count ? focus.choice : -1;
   if (chosen >= 0) {
-    status.names =
-        "[" + std::to_string(chosen + 1) + "/" + std::to_string(count) + "] " +
-        objectText(objects.items[cell[static_cast<std::size_t>(chosen)]], result, reference);
+    status.names = "[" + std::to_string(chosen + 1) + "/" + std::to_string(count) + "] " +
+                   objectText(objects.items[cell[static_cast<std::size_t>(chosen)]], result,
+                              reference, focus.history);
   }
   for (int k = 0; k < count; ++k) {
     if (k == chosen) continue;
     if (!status.names.empty()) status.names += "; ";
-    status.names += objectText(objects.items[cell[static_cast<std::size_t>(k)]], result, reference);
+    status.names += objectText(objects.items[cell[static_cast<std::size_t>(k)]], result, reference,
+                               focus.history);
   }
   return status;
 }

@@ -13,6 +13,7 @@
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
 #include "rules/chart_geometry.hpp"
+#include "rules/chart_history.hpp"
 #include "rules/chart_objects.hpp"
 #include "rules/chart_origin.hpp"
 
@@ -49,8 +50,9 @@ int choiceOf(const ChartView& view, const ChartObjects& objects, ChartObjectKind
 
 // What the status line is asked about besides the cursor's cell.
 struct ChartStatusFocus {
-  ChartFrom origin;  // what the way is measured from
-  int choice = -1;   // the cell's object Tab chose, -1 for none
+  ChartFrom origin;                       // what the way is measured from
+  int choice = -1;                        // the cell's object Tab chose, -1 for none
+  const ChartHistory* history = nullptr;  // the overlay's, for its last-seen targets
 };
 
 // The own planets within one turn of a target origin at its warp, each as
@@ -67,12 +69,22 @@ ChartReach chartReach(const ChartObjects& objects, const ChartFrom& origin,
 // `columns`: the planets that fit, then "and 3 more" for the rest.
 std::string chartReachLine(const ChartReach& reach, int columns);
 
+// "Salt Widow (ID 227, Drusse Corsairs) seen turn 37, warp 0, course 65°": a
+// last-seen target as the status line names it, and the line over the map's
+// foot says it while the way is measured to it.
+std::string lastSeenText(const LastSeenTarget& seen, const ReferenceData& reference);
+
+// The last-seen target the way is measured to, if it is one.
+const LastSeenTarget* measuredLastSeen(const ChartView& view, const ChartObjects& objects,
+                                       int choice, const ChartHistory& history);
+
 // The status line's parts. Code page 437 bytes, uncut.
 struct ChartStatus {
   // "(x,y)", "no star chart loaded" without one, and the way from the origin.
   std::string lead;
   // "Name (number)" for planets, "Name (ID n)" for own ships, "Name (ID n, owner)"
-  // for targets, the chosen one first as "[2/3] Name ...".
+  // for targets, and for a last-seen one "seen turn N" with its warp and course
+  // after it; the chosen one first as "[2/3] Name ...".
   std::string names;
   std::string zoom;  // "4 LY": the light years a column covers
 };

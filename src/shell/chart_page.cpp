@@ -1,5 +1,9 @@
 #include "shell/chart_page.hpp"
 
+#include <memory>
+#include <string>
+
+#include "rules/chart_history.hpp"
 #include "rules/chart_status.hpp"
 #include "screen/keyboard.hpp"
 #include "shell/program_pages.hpp"
@@ -33,6 +37,7 @@ struct ChartKeyTarget {
   const ViewContext& view;
   BrowseState& state;
   StarChartState& chart;
+  const TurnSteps* steps;  // the kept turns, null when only one is loaded
 };
 
 // The cursor's cell is another one: Tab starts again from none.
@@ -132,6 +137,33 @@ KeyAnswer measureFromHere(ChartKeyTarget& target) {
                  target.view.result, target.view.reference);
   return KeyAnswer::handled;
 }
+// What the kept turns before the one on show add, read one turn at a time so
+// that a long history never holds more than one of them loaded.
+void readChartHistory(StarChartState& chart, const TurnSteps& steps, const ResultData& shown) {
+  auto sightings = std::make_unique<ChartSightings>();
+  std::unique_ptr<ResultData> scratch;
+  std::string failure;
+  for (std::size_t k = 0; k < steps.shown && k < keptTurnCount(steps); ++k) {
+    // A turn that cannot be read adds nothing; the others still show.
+    if (const ResultData* turn = peekTurn(steps, k, scratch, failure)) {
+      addKeptTurn(*sightings, keptTurnNumber(steps, k), *turn);
+    }
+  }
+  chart.history = chartHistory(*sightings, keptTurnNumber(steps, steps.shown), shown);
+  chart.historyRead = true;
+}
+
+// Without a turn before the one on show there is no history to show.
+KeyAnswer toggleHistory(ChartKeyTarget& target) {
+  StarChartState& chart = target.chart;
+  if (target.steps == nullptr) return KeyAnswer::handled;
+  if (!chart.historyRead) readChartHistory(chart, *target.steps, target.view.result);
+  if (!chart.history.kept) return KeyAnswer::handled;
+  showChartHistory(chart, !chart.historyShown);
+  chart.cellChoice = -1;  // the cell's objects may be others now
+  return KeyAnswer::handled;
+}
+
 KeyAnswer closeChart(ChartKeyTarget&) {
   return KeyAnswer::close;
 }
@@ -224,6 +256,13 @@ or the threats: the targets that can reach an own planet next turn
        {{false, 'r'}, toggleRings},
        {{false, 'T'}, toggleThreats},
        {{false, 't'}, toggleThreats}}}},
+    {{{"H", "tracks, last-seen targets"},
+      "H",
+      "show or hide where own ships have been over the kept turns, and the targets last seen "
+      "in an earlier one",
+      R"(Show or hide the history overlay, given turns before the one shown: the own
+ships' tracks over them and the targets last seen in them (STAR CHART).)"},
+     {{{{false, 'H'}, toggleHistory}}}},
     {{{"] [  } {", "next, prev. ship, target"},
       "], [, }, {",
       "the cursor to the next or previous own ship (] [), or target (} {), in ID order",
@@ -248,7 +287,7 @@ in ID order, round; the bottom row names it first and Enter takes it.)"},
 
 // Every other key does nothing here: the frame's keys wait until the chart closes.
 KeyAnswer answerChart(const ViewContext& view, BrowseState& state, BrowsePages& pages, Key key) {
-  ChartKeyTarget target{view, state, pages.chartState.chart};
+  ChartKeyTarget target{view, state, pages.chartState.chart, pages.steps};
   return answerKey(chartKeys, target, key).value_or(KeyAnswer::handled);
 }
 

@@ -18,13 +18,17 @@ enum class ChartLook : std::uint8_t {
   planet,
   ownPlanet,
   ownStarbasePlanet,
+  lastSeen,  // H: a target seen in a kept turn, not in this one
   target,
   ownShip,
   shipsAtOwnPlanet,
   shipsAtStarbase,
   targetAtOwnPlanet,
+  lastSeenAtOwnPlanet,
   threateningTarget,  // T: a target that can reach an own planet next turn
   course,
+  oldTrack,  // H: an own ship's way in the older half of the kept turns
+  newTrack,  // and in the newer
   reachRing,
   threatLine,
   cursor,
@@ -32,7 +36,8 @@ enum class ChartLook : std::uint8_t {
 
 // The looks of a lone object follow ChartObjectKind.
 static_assert(static_cast<int>(ChartLook::ownShip) == static_cast<int>(ChartObjectKind::ownShip) &&
-              static_cast<int>(ChartLook::target) == static_cast<int>(ChartObjectKind::target));
+              static_cast<int>(ChartLook::target) == static_cast<int>(ChartObjectKind::target) &&
+              static_cast<int>(ChartLook::lastSeen) == static_cast<int>(ChartObjectKind::lastSeen));
 
 struct LookGlyphs {
   std::uint8_t unicode;  // code page 437
@@ -47,13 +52,17 @@ inline constexpr LookGlyphs chartLooks[] = {
     {0x07, 'o', colour::lightGrey, colour::black, colour::lightGrey},  // planet: bullet
     {0x07, 'o', colour::lightGreen, colour::black, colour::green},     // own planet
     {0x04, '#', colour::lightGreen, colour::black, colour::green},     // base: diamond
+    {0x1F, 'u', colour::brown, colour::black, colour::brown},          // last seen: triangle down
     {0x1F, 'v', colour::lightRed, colour::black, colour::lightRed},    // target: triangle down
     {0x1E, '^', colour::lightCyan, colour::black, colour::lightCyan},  // own ship: triangle up
     {0x1E, '^', colour::lightCyan, colour::green, colour::lightCyan},  // ships at own planet
     {0x04, '#', colour::lightCyan, colour::green, colour::lightCyan},  // ships at a base
     {0x1F, 'v', colour::lightRed, colour::green, colour::lightRed},    // target at own planet
+    {0x1F, 'u', colour::brown, colour::green, colour::brown},          // last seen at own planet
     {0x1F, 'v', colour::yellow, colour::red, colour::yellow},          // threatening target
     {0xFA, '.', colour::cyan, colour::black, colour::cyan},            // course: middle dot
+    {0xFA, ',', colour::blue, colour::black, colour::blue},            // old track
+    {0xFA, ',', colour::lightBlue, colour::black, colour::lightBlue},  // new track
     {0xB0, ':', colour::darkGrey, colour::black, colour::darkGrey},    // reach ring: light shade
     {0xF9, '*', colour::red, colour::black, colour::red},              // threat line: small dot
     {0xC5, '+', colour::white, colour::blue, colour::white},           // cursor: cross
@@ -81,8 +90,11 @@ constexpr ChartLook cellLook(std::uint8_t kinds) {
   if (has(ChartObjectKind::target) && own) return ChartLook::targetAtOwnPlanet;
   if (has(ChartObjectKind::ownShip) && base) return ChartLook::shipsAtStarbase;
   if (has(ChartObjectKind::ownShip) && own) return ChartLook::shipsAtOwnPlanet;
-  for (ChartObjectKind kind : {ChartObjectKind::ownShip, ChartObjectKind::target,
-                               ChartObjectKind::ownStarbasePlanet, ChartObjectKind::ownPlanet}) {
+  const bool seen = has(ChartObjectKind::ownShip) || has(ChartObjectKind::target);
+  if (has(ChartObjectKind::lastSeen) && own && !seen) return ChartLook::lastSeenAtOwnPlanet;
+  for (ChartObjectKind kind :
+       {ChartObjectKind::ownShip, ChartObjectKind::target, ChartObjectKind::lastSeen,
+        ChartObjectKind::ownStarbasePlanet, ChartObjectKind::ownPlanet}) {
     if (has(kind)) return static_cast<ChartLook>(kind);
   }
   return ChartLook::planet;

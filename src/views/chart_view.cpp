@@ -180,6 +180,39 @@ void placeLabels(const Map& map, const ChartView& view, const StarChartState& st
   }
 }
 
+// Each own ship's way to where it stands, dimmer where older, over free cells.
+void drawTracks(const Map& map, const ChartView& view, const ChartHistory& history) {
+  const ChartProjection projection = projectionOf(view);
+  const Cell older = map.cellOf(ChartLook::oldTrack);
+  const Cell newer = map.cellOf(ChartLook::newTrack);
+  for (const ShipTrack& track : history.tracks) {
+    if (track.points.empty()) continue;
+    // A line leaves out the cell it starts in: the oldest point is marked here.
+    const ProjectedCell first = projectedCell(projection, track.points.front().point);
+    if (first.index >= 0 && map.scratch.taken[static_cast<std::size_t>(first.index)] == free) {
+      map.grid.cells[static_cast<std::size_t>(first.index)] =
+          track.points.size() > 1 && oldTrackStep(history, track.points[1].turn) ? older : newer;
+      map.scratch.taken[static_cast<std::size_t>(first.index)] = byCourse;
+    }
+    for (std::size_t k = 1; k < track.points.size(); ++k) {
+      const TrackPoint& to = track.points[k];
+      drawLine(map, projection, track.points[k - 1].point, to.point,
+               oldTrackStep(history, to.turn) ? older : newer);
+    }
+  }
+}
+
+// A row of the status line's colours, the text cut at the grid's width.
+void putStatusRow(CellGrid& grid, std::string text, int row) {
+  const auto width = static_cast<std::size_t>(grid.size.width);
+  if (text.size() > width) {
+    text.resize(width - 1);
+    text += statusCutGlyph;
+  }
+  text.resize(width, ' ');
+  putGridText(grid, text, 1, row, statusAttribute);
+}
+
 void drawCursor(const Map& map) {
   const ChartCell middle = cursorCell(map.columns, map.rows);
   Cell& cell = map.cell(middle.column, middle.row);
@@ -209,6 +242,17 @@ StarChartState openStarChart(const ResultData& result, const ReferenceData& refe
   if (state.start.origin == ChartOrigin::ship) state.jumpedShip = state.start.record;
   if (state.start.origin == ChartOrigin::target) state.jumpedTarget = state.start.record;
   return state;
+}
+
+void showChartHistory(StarChartState& state, bool shown) {
+  state.historyShown = shown;
+  std::vector<ChartPoint> lastSeen;
+  if (shown) {
+    for (const LastSeenTarget& seen : state.history.lastSeen) {
+      lastSeen.push_back({seen.target.x, seen.target.y});
+    }
+  }
+  setLastSeenObjects(state.objects, lastSeen);
 }
 
 void setChartOrigin(StarChartState& state, const ChartFrom& origin, const ResultData& result,
@@ -245,6 +289,7 @@ void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData
     drawLine(map, projectionOf(view), {ship->x, ship->y}, destination,
              map.cellOf(ChartLook::course));
   }
+  if (state.historyShown) drawTracks(map, view, state.history);
   if (state.threatsShown) drawThreats(map, view, state.threats);
   // Labels keep off the cursor's cell, so that it never cuts a name.
   const ChartCell middle = cursorCell(map.columns, map.rows);
@@ -255,13 +300,18 @@ void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData
   cursorTaken = underCursor;
   drawCursor(map);
 
-  if (reachLine) {
-    std::string line = chartReachLine(state.reach, columns);
-    line.resize(static_cast<std::size_t>(columns), ' ');
-    putGridText(grid, line, 1, rows - 1, statusAttribute);
+  if (reachLine) putStatusRow(grid, chartReachLine(state.reach, columns), rows - 1);
+  // A last-seen target's sighting, whole above the bottom row, as the way to it
+  // leaves little room for it there.
+  const LastSeenTarget* seen =
+      state.historyShown ? measuredLastSeen(view, state.objects, state.cellChoice, state.history)
+                         : nullptr;
+  if (seen != nullptr && mapRows >= 2) {
+    putStatusRow(grid, lastSeenText(*seen, reference), mapRows);
   }
-  const ChartStatus status = chartStatus(view, state.objects, result, reference,
-                                         ChartStatusFocus{state.origin, state.cellChoice});
+  const ChartStatus status =
+      chartStatus(view, state.objects, result, reference,
+                  ChartStatusFocus{state.origin, state.cellChoice, &state.history});
   putGridText(grid, chartStatusLine(status, columns), 1, rows, statusAttribute);
 }
 

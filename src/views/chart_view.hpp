@@ -12,6 +12,7 @@
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
 #include "rules/chart_geometry.hpp"
+#include "rules/chart_history.hpp"
 #include "rules/chart_objects.hpp"
 #include "rules/chart_origin.hpp"
 #include "rules/chart_reach.hpp"
@@ -33,6 +34,9 @@ struct StarChartState {
   bool plainGlyphs = false;        // the terminal shows ASCII only: the looks' ASCII glyphs
   bool ringsShown = false;         // R: the reach of the ship or target it opened on
   bool threatsShown = false;       // T: the targets that reach an own planet next turn
+  bool historyShown = false;       // H: the own ships' tracks and the last-seen targets
+  ChartHistory history;            // of the kept turns, read when H is first pressed
+  bool historyRead = false;        // `history` is read: once each time the chart opens
   int cellChoice = -1;             // Tab's object in the cursor's cell, -1 for none
   std::uint16_t jumpedShip = 0;    // the record ] and [ went to last (or it opened on)
   std::uint16_t jumpedTarget = 0;  // the same for } and {
@@ -40,6 +44,10 @@ struct StarChartState {
 
 StarChartState openStarChart(const ResultData& result, const ReferenceData& reference,
                              bool useXyplan, const ChartOpening& opening);
+
+// Shows the history overlay of `state.history`, its last-seen targets among the
+// objects, or hides it again.
+void showChartHistory(StarChartState& state, bool shown);
 
 // The way is measured from `origin` from now on.
 void setChartOrigin(StarChartState& state, const ChartFrom& origin, const ResultData& result,

@@ -219,5 +219,54 @@ TEST_F(ChartBrowse, LeftKeysShowWhatAFullRepaintShows) {
   EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
 }
 
+TEST(ChartHistoryBrowse, HWithSinceDrawsTracksAndNamesALastSeenTargetAboveTheBottomRow) {
+  ScratchDirectory game{makeScratchDirectory("quellmar-chart-history")};
+  ASSERT_EQ(runShellCommand(shellQuoted(QUELLMAR_DEMO_WRITER) + " " + shellQuoted(game.path)), 0);
+  TerminalSession session;
+  ASSERT_TRUE(startSession(session, wrappedRun(game.path, "--since turn1.rst turn5.rst")));
+  ASSERT_TRUE(waitForText(session, "since turn 37")) << captureText(session);
+  const auto trackCells = [&session] {
+    const CapturedScreen screen = captureScreen(session);
+    int count = 0;
+    for (int row = 1; row <= 24; ++row)
+      for (int column = 1; column <= 80; ++column)
+        if (attributeAt(screen, column, row) == 9) ++count;  // light blue on black
+    return count;
+  };
+  const auto rowStarts = [&session](int row, const std::string& text) {
+    const auto starts = [&](const CapturedScreen& screen) {
+      return cellsText(screen, 1, row, static_cast<int>(text.size())) == text;
+    };
+    CapturedScreen screen = waitForScreen(session, starts);
+    EXPECT_TRUE(starts(screen)) << captureText(session);
+    return screen;
+  };
+  sendKeys(session, {"C", "PageDown"});  // 8 light years a column
+  rowStarts(25, "(1514,1219)  from Brass Lantern: 0 LY");
+  waitUntilSettled(session);
+  EXPECT_EQ(trackCells(), 0);
+  sendKeys(session, {"H"});
+  waitForScreen(session, [&](const CapturedScreen&) { return trackCells() > 0; });
+  EXPECT_GT(trackCells(), 3) << captureText(session);  // ship 12's way since turn 37
+  // Salt Widow, out of sight since turn 37, 5 columns east and 7 rows south.
+  sendKeys(session, {"Right", "Right", "Right", "Right", "Right", "Down", "Down", "Down", "Down",
+                     "Down", "Down", "Down"});
+  const std::string seen = "Salt Widow (ID 227, Drusse Corsairs) seen turn 37, warp 0, course 0°";
+  CapturedScreen screen = rowStarts(24, "Salt Widow (ID 227, Drusse Corsairs) seen turn 37");
+  EXPECT_EQ(cellsText(screen, 1, 24, 68), seen) << captureText(session);
+  // The way to it, not to the cursor's point: 120.8 light years.
+  EXPECT_EQ(cellsText(screen, 1, 25, 39), "(1554,1107)  from Brass Lantern: 121 LY")
+      << captureText(session);
+  sendKeys(session, {"H"});  // hidden: the map's own row again
+  screen = waitForScreen(session, [&](const CapturedScreen& current) {
+    return cellsText(current, 1, 24, 10) != "Salt Widow";
+  });
+  EXPECT_EQ(trackCells(), 0) << captureText(session);
+  sendKeys(session, {"Escape"});
+  ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
+  sendKeys(session, {"Escape"});
+  EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
+}
+
 }  // namespace
 }  // namespace quellmar

@@ -7,13 +7,17 @@
 
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "screen/colours.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
 #include "support/scripted_keyboard.hpp"
 #include "turn_builder/demo_game.hpp"
+#include "turn_builder/turn_pair.hpp"
 
 namespace quellmar {
 namespace {
@@ -63,7 +67,7 @@ struct ChartBrowse : ::testing::Test {
     }
   }
 
-  void browse() {
+  void browse(BrowsePages pages = {}) {
     Display display;
     display.present = [this](const CellFrame& frame) {
       const auto count = static_cast<std::size_t>(frame.size.width * frame.size.height);
@@ -75,7 +79,7 @@ struct ChartBrowse : ::testing::Test {
       return size;
     };
     drawSummaryFrame(context());
-    runBrowseLoop(context(), keyboard, display);
+    runBrowseLoop(context(), keyboard, display, std::move(pages));
     EXPECT_TRUE(keys.keys.empty());
   }
 
@@ -303,6 +307,49 @@ TEST_F(ChartBrowse, RAndTShowAndHideJumpsWalkShipsAndTargetsZoomIsKept) {
   EXPECT_EQ(again.substr(0, 11), "(1467,1234)");
   EXPECT_EQ(again.substr(again.size() - 4), "8 LY");
   EXPECT_EQ(frames[1].lastRow().substr(76), "4 LY");
+}
+
+TEST_F(ChartBrowse, HShowsTheKeptTurnsTracksAndLastSeenTargetsReadOneTurnAtATime) {
+  // Without kept turns H does nothing.
+  press({character('C'), character('H'), esc, esc});
+  browse();
+  ASSERT_EQ(frames.size(), 4u);
+  EXPECT_TRUE(frames[2].cells == frames[1].cells);
+
+  // Turns 37 to 41 of the demo kept, 41 shown, the older ones loaded as needed.
+  std::vector<std::unique_ptr<ResultData>> turns;
+  turns.push_back(builder::makeDemoGame().result);
+  turns.push_back(builder::makeNextDemoTurn(*turns.back()));
+  while (turns.size() < 5) turns.push_back(builder::makeFollowingDemoTurn(*turns.back()));
+  TurnSteps steps;
+  for (const auto& turn : turns) steps.turns.push_back({turn->turnInfo.turn, nullptr, {}, false});
+  steps.turns.back().result = turns.back().get();
+  steps.turns.back().given = true;
+  int loads = 0;
+  steps.load = [&](std::size_t index, ResultData& into) -> LoadStatus {
+    ++loads;
+    into = *turns[index];
+    return {};
+  };
+  ASSERT_TRUE(showTurn(steps, 4));
+  loads = 0;
+  BrowsePages pages;
+  pages.steps = &steps;
+  frames.clear();
+  press({character('C'), scan::pageDown, character('H'), character('H'), character('H'), esc, esc});
+  browse(std::move(pages));
+  ASSERT_EQ(frames.size(), 7u);
+  EXPECT_EQ(loads, 3);  // 37 to 39; 40, which 41 is compared with, is loaded already
+  EXPECT_FALSE(frames[3].cells == frames[2].cells);
+  EXPECT_TRUE(frames[4].cells == frames[2].cells);
+  EXPECT_TRUE(frames[5].cells == frames[3].cells);
+  // Salt Widow, out of sight since turn 37, where it was then: 37 light years east
+  // and 115 south of ship 12, at 8 a column.
+  const auto cell = [](const Shown& shown, int column, int row) {
+    return shown.cells[static_cast<std::size_t>((row - 1) * shown.size.width + column - 1)];
+  };
+  EXPECT_EQ(cell(frames[3], 45, 19), (Cell{0x1F, attributeOf(colour::brown, colour::black)}));
+  EXPECT_NE(cell(frames[2], 45, 19).character, 0x1F);
 }
 
 }  // namespace

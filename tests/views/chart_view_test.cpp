@@ -556,3 +556,66 @@ TEST(ChartPageDrawing, OpenedOnAPlanetOrAStarbaseTheWayIsTheQuickest) {
 
 }  // namespace
 }  // namespace quellmar
+
+namespace quellmar {
+namespace {
+
+TEST(ChartPageDrawing, HDrawsTheOwnShipsTracksAndTheTargetsLastSeen) {
+  ChartPage page;
+  page.result->targetCount = 1;  // in sight, 20 light years north: rows 7 to 11 stay clear
+  page.result->targetRecords[0] = TargetRecord{214, 5, 6, 1500, 1240, 1, 0, chars<20>("Tithe")};
+  page.open();
+  // The ship came from 40 light years west in turn 10, by 20 west in turn 11.
+  ChartHistory& history = page.state.history;
+  history.tracks.push_back({1, {{{1460, 1200}, 10}, {{1480, 1200}, 11}, {{1500, 1200}, 14}}});
+  history.lastSeen.push_back(
+      {TargetRecord{227, 5, 0, 1540, 1200, 1, 65, chars<20>("Salt Widow")}, 11});
+  history.firstTurn = 10;
+  history.shownTurn = 14;
+  history.kept = true;
+  page.draw();
+  const Cell before = page.at(50, 12);
+  EXPECT_EQ(before.character, ' ');
+  showChartHistory(page.state, true);
+  page.draw();
+  const Cell old{0xFA, attributeOf(colour::blue, colour::black)};
+  const Cell newer{0xFA, attributeOf(colour::lightBlue, colour::black)};
+  for (int column = 30; column <= 35; ++column) EXPECT_EQ(page.at(column, 12), old) << column;
+  for (int column = 36; column <= 39; ++column) EXPECT_EQ(page.at(column, 12), newer) << column;
+  EXPECT_EQ(page.at(29, 12).character, ' ');  // where the track begins: nothing before it
+  EXPECT_EQ(page.at(50, 12), (Cell{targetGlyph, attributeOf(colour::brown, colour::black)}));
+  // On it: the status line names it, the line above says when it was seen.
+  page.state.view.cursor = {1540, 1200};
+  page.draw();
+  const std::string seen =
+      "Salt Widow (ID 227, Drusse Corsairs) seen turn 11, warp 0, course 65\xF8";
+  EXPECT_EQ(page.row(24), seen);
+  EXPECT_EQ(page.at(1, 24).attribute, attributeOf(colour::white, colour::green));
+  EXPECT_EQ(page.status().substr(0, 42), "(1540,1200)  from Brass Lantern: 40 LY, 1 ");
+  EXPECT_NE(page.status().find("  Salt Widow (ID"), std::string::npos) << page.status();
+  // Tab chooses it among the cell's other objects; Enter has no record for it.
+  page.state.view.cursor = {1520, 1200};
+  page.state.view.zoomStep = widestZoomStep;  // the ship and both targets in one cell
+  page.draw(140, 43);
+  EXPECT_EQ(page.row(42), "");
+  page.state.cellChoice = 2;
+  page.draw(140, 43);
+  EXPECT_EQ(page.row(42), seen);
+  EXPECT_NE(page.status().find("[3/3] Salt Widow"), std::string::npos);
+  EXPECT_EQ(chartSelection(page.state.view, page.state.objects, 2), std::nullopt);
+  // Plain ASCII: each its own glyph.
+  page.state.view = ChartView{};
+  page.state.view.cursor = {1500, 1200};
+  page.state.plainGlyphs = true;
+  page.draw();
+  EXPECT_EQ(page.row(12).substr(29, 22), ",,,,,,,,,,^         u");
+  // Hidden again: the map as it was.
+  page.state.plainGlyphs = false;
+  showChartHistory(page.state, false);
+  page.draw();
+  EXPECT_EQ(page.at(50, 12), before);
+  EXPECT_EQ(page.at(32, 12).character, ' ');
+}
+
+}  // namespace
+}  // namespace quellmar

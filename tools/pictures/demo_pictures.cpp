@@ -19,21 +19,39 @@
 namespace quellmar::pictures {
 namespace {
 
+// Which of the demo's turns the viewer has: the first alone; the second marked
+// against the first, as "quellmar --since turn1.rst turn2.rst" shows it; or all
+// five kept, the last shown.
+enum class Turns { first, since, allFive };
+
 // What the terminal showed when the keys ran out. Then Esc, as often as the pages
 // need to close and the loop to end; nothing is presented after the last key.
-// With `since`, the demo's second turn marked against its first, as
-// "quellmar --since turn1.rst turn2.rst" shows it.
-CellGrid shownAfter(const std::vector<std::uint8_t>& keys, GridSize terminal, bool since = false) {
+CellGrid shownAfter(const std::vector<std::uint8_t>& keys, GridSize terminal,
+                    Turns turns = Turns::first) {
   const builder::DemoGame demo = builder::makeDemoGame();
-  const std::unique_ptr<ResultData> next = builder::makeNextDemoTurn(*demo.result);
+  std::vector<std::unique_ptr<ResultData>> kept;
+  kept.push_back(std::make_unique<ResultData>(*demo.result));
+  kept.push_back(builder::makeNextDemoTurn(*demo.result));
+  while (turns == Turns::allFive && kept.size() < 5) {
+    kept.push_back(builder::makeFollowingDemoTurn(*kept.back()));
+  }
+  const ResultData& shownTurn = turns == Turns::first ? *demo.result : *kept.back();
   StartupSettings settings;
-  settings.rstFileName = since ? "turn2.rst" : "turn1.rst";
+  settings.rstFileName = turns == Turns::first   ? "turn1.rst"
+                         : turns == Turns::since ? "turn2.rst"
+                                                 : "turn5.rst";
   TextScreen screen = browseScreen();
-  const ViewContext view{since ? *next : *demo.result, *demo.reference, settings, screen};
+  const ViewContext view{shownTurn, *demo.reference, settings, screen};
   BrowsePages pages;
   TurnSteps steps;
-  if (since) {
-    steps = sinceSteps(std::make_unique<ResultData>(*demo.result), *next);
+  if (turns == Turns::since) {
+    steps = sinceSteps(std::make_unique<ResultData>(*demo.result), shownTurn);
+    pages.steps = &steps;
+  } else if (turns == Turns::allFive) {
+    for (const auto& turn : kept) {
+      steps.turns.push_back({turn->turnInfo.turn, turn.get(), nullptr, true});
+    }
+    showTurn(steps, kept.size() - 1);
     pages.steps = &steps;
   }
 
@@ -86,10 +104,18 @@ std::vector<Picture> demoPictures() {
   // The second turn's planet Fenmarka: its colonists, mines and maxima grew.
   std::vector<std::uint8_t> sinceKeys;
   pressScan(sinceKeys, scan::down, 1);
-  const CellGrid since = shownAfter(sinceKeys, GridSize{80, 25}, true);
+  const CellGrid since = shownAfter(sinceKeys, GridSize{80, 25}, Turns::since);
+  // The fifth turn's chart at 8 light years a column with the history overlay:
+  // the own ships' tracks since the first turn, and the cursor on Salt Widow,
+  // last seen in the first.
+  std::vector<std::uint8_t> historyKeys{'C', 0, scan::pageDown, 'H'};
+  pressScan(historyKeys, scan::right, 5);
+  pressScan(historyKeys, scan::down, 7);
+  const CellGrid history = shownAfter(historyKeys, GridSize{100, 30}, Turns::allFive);
   return {{"frame.svg", svgPicture(frameOf(frame))},
           {"chart.svg", svgPicture(frameOf(chart))},
-          {"since.svg", svgPicture(frameOf(since))}};
+          {"since.svg", svgPicture(frameOf(since))},
+          {"chart-history.svg", svgPicture(frameOf(history))}};
 }
 
 }  // namespace quellmar::pictures

@@ -1,0 +1,72 @@
+#include "rules/chart_history.hpp"
+
+#include <algorithm>
+
+namespace quellmar {
+namespace {
+
+bool knownId(std::uint16_t id) {
+  return id >= 1 && id <= historyShipIds;
+}
+
+// The IDs of the turn's own ships and targets, whose last sightings are not shown.
+std::array<bool, historyShipIds> idsInTurn(const ResultData& result) {
+  std::array<bool, historyShipIds> in{};
+  for (std::size_t r = 0; r < result.shipCount && r < shipCapacity; ++r) {
+    if (knownId(result.shipRecords[r].id)) in[result.shipRecords[r].id - 1u] = true;
+  }
+  for (std::size_t r = 0; r < result.targetCount && r < targetCapacity; ++r) {
+    if (knownId(result.targetRecords[r].id)) in[result.targetRecords[r].id - 1u] = true;
+  }
+  return in;
+}
+
+// A point is added where the ship stands somewhere new.
+void addPoint(std::vector<TrackPoint>& points, TrackPoint point) {
+  if (points.empty() || points.back().point != point.point) points.push_back(point);
+}
+
+}  // namespace
+
+void addKeptTurn(ChartSightings& sightings, std::uint16_t turn, const ResultData& result) {
+  if (sightings.firstTurn == 0 || turn < sightings.firstTurn) sightings.firstTurn = turn;
+  for (std::size_t r = 0; r < result.shipCount && r < shipCapacity; ++r) {
+    const ShipRecord& ship = result.shipRecords[r];
+    if (!knownId(ship.id)) continue;
+    addPoint(sightings.own[ship.id - 1u], {{ship.x, ship.y}, turn});
+  }
+  for (std::size_t r = 0; r < result.targetCount && r < targetCapacity; ++r) {
+    const TargetRecord& target = result.targetRecords[r];
+    if (!knownId(target.id) || sightings.seenTurn[target.id - 1u] > turn) continue;
+    sightings.lastSeen[target.id - 1u] = target;
+    sightings.seenTurn[target.id - 1u] = turn;
+  }
+}
+
+ChartHistory chartHistory(const ChartSightings& sightings, std::uint16_t shownTurn,
+                          const ResultData& shown) {
+  ChartHistory history;
+  history.firstTurn = sightings.firstTurn;
+  history.shownTurn = shownTurn;
+  history.kept = sightings.firstTurn != 0;
+  for (std::uint16_t r = 1; r <= shown.shipCount && r <= shipCapacity; ++r) {
+    const ShipRecord& ship = shown.shipRecords[r - 1u];
+    if (!knownId(ship.id)) continue;
+    ShipTrack track{r, sightings.own[ship.id - 1u]};
+    addPoint(track.points, {{ship.x, ship.y}, shownTurn});
+    if (track.points.size() >= 2) history.tracks.push_back(std::move(track));
+  }
+  const std::array<bool, historyShipIds> inTurn = idsInTurn(shown);
+  for (std::size_t k = 0; k < historyShipIds; ++k) {
+    if (sightings.seenTurn[k] == 0 || inTurn[k]) continue;
+    history.lastSeen.push_back({sightings.lastSeen[k], sightings.seenTurn[k]});
+  }
+  return history;
+}
+
+bool oldTrackStep(const ChartHistory& history, std::uint16_t turn) {
+  const int span = history.shownTurn - history.firstTurn;
+  return 2 * (history.shownTurn - turn) > span;
+}
+
+}  // namespace quellmar
