@@ -113,7 +113,7 @@ RecordHistory recordHistory(const ViewContext& view, const TurnSteps* steps, int
   // Oldest first: each turn is compared with the one before it, so two are held.
   std::unique_ptr<ResultData> scratch[2];
   const ResultData* previous = nullptr;
-  std::optional<std::size_t> previousPosition;
+  std::size_t previousPosition = 0;  // where the record is in `previous`, while it is set
   std::vector<RecordHistoryRow> rows;
   std::vector<Presence> presence;
   for (std::size_t index = 0; index < turnCount; ++index) {
@@ -123,7 +123,6 @@ RecordHistory recordHistory(const ViewContext& view, const TurnSteps* steps, int
       if (turn == nullptr) {
         history.failure = history.failure.empty() ? "a kept turn cannot be read" : history.failure;
         previous = nullptr;
-        previousPosition.reset();
         presence.push_back(Presence::absent);
         rows.push_back({index, keptTurnNumber(*steps, index), 0, {}, {}});
         continue;
@@ -139,15 +138,15 @@ RecordHistory recordHistory(const ViewContext& view, const TurnSteps* steps, int
       row.record = static_cast<std::uint16_t>(position + 1);
       ListTable one = sectionListRow(section, *turn, position, context);
       if (!one.rows.empty()) row.cells = std::move(one.rows.front().cells);
-      if (previous != nullptr && previousPosition) {
-        const TurnChanges pair = pairOne(*previous, section, *previousPosition, position);
+      if (previous != nullptr) {
+        const TurnChanges pair = pairOne(*previous, section, previousPosition, position);
         row.changed = changedColumns(history.columns,
                                      listRecordChanges(section, pair, *turn, context, position));
       }
     }
     row.changed.resize(history.columns.size(), false);
     previous = here == Presence::same ? turn : nullptr;
-    previousPosition = here == Presence::same ? std::optional<std::size_t>(position) : std::nullopt;
+    previousPosition = position;
   }
   // The history reaches from the shown turn to where the ID names another ship.
   std::size_t first = shown;
