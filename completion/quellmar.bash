@@ -1,5 +1,6 @@
 # Bash completion for quellmar, quellmar-export and quellmar-diff.
 #   quellmar [--since <old-rst>] <rst-file> [<xyplan.dat>|ignore]
+#   quellmar --history <game.db> [--since <old-rst>] [<rst-file> [<xyplan.dat>|ignore]]
 #   quellmar-export <rst-file> [<xyplan.dat>|ignore] [--csv SECTION [--csv-raw]]
 #   quellmar-export --sqlite DATABASE <rst-file> [<xyplan.dat>|ignore]
 #   quellmar-diff <old-rst> <new-rst> [<xyplan.dat>|ignore] [--json] [--all]
@@ -61,21 +62,29 @@ _quellmar_words() {
 _quellmar() {
   local cur=${COMP_WORDS[COMP_CWORD]} first=1
   COMPREPLY=()
-  # "--since <old-rst>" first: the old turn is a turn file, and the turn's own
-  # arguments follow it. "--since=<old-rst>" is one word before them.
-  if [[ ${COMP_WORDS[1]} == --since ]]; then
-    first=3
-    if ((COMP_CWORD == 2)); then
-      _quellmar_turn_files "$cur"
-      return 0
-    fi
-  elif [[ ${COMP_WORDS[1]} == --since=* ]] && ((COMP_CWORD > 1)); then
-    first=2
-  fi
+  # "--since <old-rst>" and "--history <game.db>" first, in either order, each also
+  # as one word with "="; the turn's own arguments follow them.
+  while ((first < COMP_CWORD)); do
+    case ${COMP_WORDS[first]} in
+      --since | --history)
+        if ((COMP_CWORD == first + 1)); then
+          if [[ ${COMP_WORDS[first]} == --since ]]; then
+            _quellmar_turn_files "$cur"
+          else
+            _quellmar_files "$cur"
+          fi
+          return 0
+        fi
+        first=$((first + 2))
+        ;;
+      --since=* | --history=*) first=$((first + 1)) ;;
+      *) break ;;
+    esac
+  done
   case $((COMP_CWORD - first + 1)) in
     1)
       if [[ $cur == -* ]] && ((first == 1)); then
-        _quellmar_words "$cur" "${_quellmar_requests[@]}" --since
+        _quellmar_words "$cur" "${_quellmar_requests[@]}" --since --history
       else
         _quellmar_turn_files "$cur"
       fi

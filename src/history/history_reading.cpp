@@ -39,14 +39,23 @@ std::string readKeptTurnFile(const OpenedHistory& history, int player, int turn,
   bytes.clear();
   try {
     if (!keepsFiles(history.db.get())) return {};
-    Statement file(history.db.get(), "SELECT bytes FROM " + quoted(turnFilesTable) +
+    Statement file(history.db.get(), "SELECT rowid FROM " + quoted(turnFilesTable) +
                                          " WHERE player = ?1 AND turn = ?2");
     file.bindInteger(1, player);
     file.bindInteger(2, turn);
-    if (file.step()) {
-      const auto stored = file.blob(0);
-      bytes.assign(stored.begin(), stored.end());
+    if (!file.step()) return {};
+    // Read straight into `bytes`, so that the file is never held twice.
+    sqlite3_blob* blob = nullptr;
+    const std::string table(turnFilesTable);
+    if (sqlite3_blob_open(history.db.get(), "main", table.c_str(), "bytes", file.integer(0), 0,
+                          &blob) != SQLITE_OK) {
+      sqlite3_blob_close(blob);
+      throw SqliteError(sqliteFailure(history.db.get()));
     }
+    bytes.resize(static_cast<std::size_t>(sqlite3_blob_bytes(blob)));
+    const int read = sqlite3_blob_read(blob, bytes.data(), static_cast<int>(bytes.size()), 0);
+    sqlite3_blob_close(blob);
+    if (read != SQLITE_OK) throw SqliteError(sqliteFailure(history.db.get()));
   } catch (const SqliteError& error) {
     bytes.clear();
     return history.name + ": " + error.what();

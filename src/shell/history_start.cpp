@@ -10,6 +10,7 @@
 #include "data/error_report.hpp"
 #include "data/result_loader.hpp"
 #include "history/history_reading.hpp"
+#include "history/sqlite_statement.hpp"
 #include "shell/turn_steps.hpp"
 
 namespace quellmar {
@@ -50,6 +51,12 @@ StartupOutcome startWithHistory(const ViewerCommandLine& line, std::ostream& err
   auto history =
       std::make_shared<OpenedHistory>(openHistory(line.historyFileName, HistoryAccess::read));
   if (!history->error.empty()) return fail(err, history->error);
+  // A kept file is read once into its own buffer: SQLite's page cache need not keep it.
+  try {
+    Statement(history->db.get(), "PRAGMA cache_size = -64").run();
+  } catch (const SqliteError& error) {
+    return fail(err, history->name + ": " + error.what());
+  }
   std::vector<KeptTurn> kept;
   if (std::string error = readKeptTurns(*history, kept); !error.empty()) return fail(err, error);
   std::set<int> players;

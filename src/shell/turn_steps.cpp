@@ -71,9 +71,12 @@ bool showTurn(TurnSteps& steps, std::size_t index) {
 bool stepTo(TurnSteps& steps, std::size_t index, BrowseState& state) {
   if (index >= steps.turns.size() || steps.shown >= steps.turns.size()) return false;
   if (!ensureLoaded(steps, index)) return false;
-  // Where each record of the turn on show is in the other turn.
+  // Where each record of the turn on show is in the other turn: for the turn just
+  // before it, the matching its marks already made.
   const TurnChanges there =
-      matchTurns(*steps.turns[index].result, *steps.turns[steps.shown].result);
+      index + 1 == steps.shown && steps.changes.oldTurn == steps.turns[index].result
+          ? steps.changes
+          : matchTurns(*steps.turns[index].result, *steps.turns[steps.shown].result);
   if (!showTurn(steps, index)) return false;
   auto& records = state.cursor.recordNumber;
   keepRecord(records[section::ships - 1], there.ships);

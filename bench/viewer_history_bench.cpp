@@ -1,0 +1,205 @@
+// What --history costs the viewer, on a database of 1,100 full-capacity turns (11
+// players, 100 turns each, every file kept): the real binary's start to its first
+// frame beside the bare curses program's (the floor) and the viewer on the same
+// turn without --history; < (a kept turn loaded from its file) beside Right; H for
+// a planet present in all 100 of the player's turns, in memory with the database
+// as the viewer reads it; and the peak resident memory with and without --history.
+// QUELLMAR_BENCH_HISTORY_TURNS sets the turns a player (100 by default).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/history_database.hpp"
+#include "pty_program.hpp"
+#include "rules/sections.hpp"
+#include "shell/record_history.hpp"
+#include "shell/startup.hpp"
+#include "turn_builder/result_file.hpp"
+#include "turn_builder/turn_pair.hpp"
+
+namespace {
+
+using namespace quellmar;
+using Clock = std::chrono::steady_clock;
+
+constexpr int players = 11;
+constexpr int player = 4;  // the full game's
+
+int turnsEach() {
+  const char* asked = std::getenv("QUELLMAR_BENCH_HISTORY_TURNS");
+  return asked != nullptr ? std::max(2, std::atoi(asked)) : 100;
+}
+
+// The full game's directory with game.db and turn.rst, the player's newest turn.
+struct Game {
+  builder::DemoGame full = builder::makeFullGame();
+  std::string directory = bench::writtenDirectory(full);
+  Game() {
+    const std::unique_ptr<ResultData> changed = builder::makeFullNextTurn(*full.result);
+    const std::string database = directory + "/game.db";
+    const StartupSettings settings;
+    for (int turn = 1; turn <= turnsEach(); ++turn) {
+      for (int race = 1; race <= players; ++race) {
+        ResultData& result = turn % 2 == 0 ? *changed : *full.result;
+        result.turnInfo.turn = static_cast<std::uint16_t>(turn);
+        result.turnInfo.player = static_cast<std::uint16_t>(race);
+        const std::vector<std::uint8_t> bytes = builder::buildResultFile(result);
+        const std::string error =
+            addTurnToHistory(database, result, *full.reference, settings, bytes).error;
+        if (!error.empty()) {
+          std::fprintf(stderr, "%s\n", error.c_str());
+          std::abort();
+        }
+        if (race == player && turn == turnsEach())
+          builder::writeFile(std::filesystem::path(directory) / "turn.rst", bytes);
+      }
+    }
+  }
+};
+
+const Game& game() {
+  static const Game made;
+  return made;
+}
+
+// From the fork to the last byte of the first paint (the output then stays quiet).
+double secondsToFirstFrame(const char* program, const std::vector<std::string>& arguments,
+                           bench::PtyProgram& started) {
+  const Clock::time_point start = Clock::now();
+  started = bench::startInPty(program, game().directory, arguments);
+  Clock::time_point last = start;
+  char buffer[8192];
+  pollfd ready{started.fd, POLLIN, 0};
+  while (poll(&ready, 1, bench::quietMs) > 0) {
+    if (read(started.fd, buffer, sizeof buffer) <= 0) break;
+    last = Clock::now();
+  }
+  return std::chrono::duration<double>(last - start).count();
+}
+
+void measureStart(benchmark::State& state, const char* program,
+                  const std::vector<std::string>& arguments) {
+  game();
+  for (auto _ : state) {
+    bench::PtyProgram started;
+    state.SetIterationTime(secondsToFirstFrame(program, arguments, started));
+    bench::stopInPty(started);
+  }
+}
+
+void BM_FirstFrameFloorBareCurses(benchmark::State& state) {
+  measureStart(state, QUELLMAR_BARE_CURSES, {});
+}
+BENCHMARK(BM_FirstFrameFloorBareCurses)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameWithoutHistory(benchmark::State& state) {
+  measureStart(state, QUELLMAR_BINARY, {"turn.rst"});
+}
+BENCHMARK(BM_FirstFrameWithoutHistory)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameWithHistory(benchmark::State& state) {
+  measureStart(state, QUELLMAR_BINARY, {"--history", "game.db", "turn.rst"});
+}
+BENCHMARK(BM_FirstFrameWithHistory)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The viewer's processor time for one key, from the press until it is quiet again.
+void measureKey(benchmark::State& state, const char* key, const char* back) {
+  game();
+  bench::PtyProgram started;
+  secondsToFirstFrame(QUELLMAR_BINARY, {"--history", "game.db", "turn.rst"}, started);
+  int pressed = 0;
+  for (auto _ : state) {
+    // Within the turns: after as many steps back as there are turns, forward again.
+    const bool forward = back != nullptr && (pressed / (turnsEach() - 1)) % 2 == 1;
+    const double before = bench::cpuMilliseconds(started.pid);
+    [[maybe_unused]] auto written = write(started.fd, forward ? back : key, 1);
+    bench::readUntilQuiet(started.fd);
+    state.SetIterationTime((bench::cpuMilliseconds(started.pid) - before) / 1000.0);
+    ++pressed;
+  }
+  bench::stopInPty(started);
+}
+
+void BM_RightKey(benchmark::State& state) {
+  measureKey(state, "\x1b[C", nullptr);
+}
+BENCHMARK(BM_RightKey)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
+void BM_TurnBeforeKey(benchmark::State& state) {
+  measureKey(state, "<", ">");
+}
+BENCHMARK(BM_TurnBeforeKey)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// H's work for the first planet, present in every one of the player's turns.
+void BM_HistoryPageOfAPlanet(benchmark::State& state) {
+  game();
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(game().directory);
+  std::ostringstream out, err;
+  StartupOutcome outcome = runStartup({"--history", "game.db", "turn.rst"}, out, err);
+  std::filesystem::current_path(previous);
+  if (!outcome.turn || !outcome.steps) {
+    state.SkipWithError(err.str().c_str());
+    return;
+  }
+  TextScreen screen;
+  const ViewContext base{outcome.turn->result, outcome.turn->reference, outcome.turn->settings,
+                         screen};
+  const ViewContext view = shownView(base, outcome.steps.get());
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    const RecordHistory history = recordHistory(view, outcome.steps.get(), section::planets, 1);
+    rows = history.rows.size();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_HistoryPageOfAPlanet)->Unit(benchmark::kMillisecond);
+
+double peakResidentKib(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6));
+  return 0;
+}
+
+// The least of the runs, as pages mapped in ahead make a run vary.
+double leastPeak(const std::vector<std::string>& arguments, int runs) {
+  double least = 0;
+  for (int run = 0; run < runs; ++run) {
+    bench::PtyProgram started;
+    secondsToFirstFrame(QUELLMAR_BINARY, arguments, started);
+    const double peak = peakResidentKib(started.pid);
+    if (least == 0 || peak < least) least = peak;
+    bench::stopInPty(started);
+  }
+  return least;
+}
+
+void BM_PeakResidentWithAndWithoutHistory(benchmark::State& state) {
+  game();
+  double without = 0, with = 0;
+  for (auto _ : state) {
+    without = leastPeak({"turn.rst"}, 5);
+    with = leastPeak({"--history", "game.db", "turn.rst"}, 5);
+  }
+  state.counters["without_kib"] = without;
+  state.counters["with_history_kib"] = with;
+  state.counters["more_kib"] = with - without;
+}
+BENCHMARK(BM_PeakResidentWithAndWithoutHistory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
