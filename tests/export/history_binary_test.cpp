@@ -138,10 +138,7 @@ TEST(HistoryImport, AnUnmarkedDatabaseOfThisProgramIsTakenAndMarked) {
   GameDirectory dir;
   dir.writeDemo();
   ASSERT_EQ(runExport(dir, "--sqlite game.db turn1.rst").exitCode, 0);
-  runSql(dir.path / "game.db",
-         "DROP TABLE turnFiles; DROP INDEX shipsById; DROP INDEX targetsById; "
-         "DROP INDEX planetsByPlanetId; DROP INDEX starbasesByPlanetId; "
-         "PRAGMA application_id = 0; PRAGMA user_version = 1");
+  makeFirstVersion(dir.path / "game.db");
   dir.write("turn2.rst", builder::buildResultFile(*builder::makeNextDemoTurn(*dir.demo.result)));
   const ProgramRun run = runExport(dir, "--sqlite game.db turn2.rst");
   EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -70,6 +70,15 @@ inline void runSql(const std::filesystem::path& database, const std::string& sql
   sqlite3_close(db);
 }
 
+// Makes a database of this version one as the release before the turn files made
+// it: no turn files, no indexes of lookups by ID, no mark, version 1.
+inline void makeFirstVersion(const std::filesystem::path& database) {
+  runSql(database,
+         "DROP TABLE turnFiles; DROP INDEX shipsById; DROP INDEX targetsById; "
+         "DROP INDEX planetsByPlanetId; DROP INDEX starbasesByPlanetId; "
+         "PRAGMA application_id = 0; PRAGMA user_version = 1");
+}
+
 // Adds the fixture's turn with the bytes of its file; gives the error text.
 inline std::string addTurnOf(const std::filesystem::path& database, const ViewFixture& turn) {
   const std::vector<std::uint8_t> file = builder::buildResultFile(*turn.result);

@@ -32,13 +32,6 @@ struct DemoHistory : GameDirectory {
     settings.rstFileName = "turn.rst";
     EXPECT_EQ(addTurnToHistory(db.string(), turn, *demo.reference, settings, file).error, "");
   }
-  // The database as the program before the turn files made it.
-  void makeFirstVersion() const {
-    runSql(db,
-           "DROP TABLE turnFiles; DROP INDEX shipsById; DROP INDEX targetsById; "
-           "DROP INDEX planetsByPlanetId; DROP INDEX starbasesByPlanetId; "
-           "PRAGMA application_id = 0; PRAGMA user_version = 1");
-  }
   std::unique_ptr<ResultData> second;
   std::array<std::vector<std::uint8_t>, 2> files;
   mutable StartupSettings settings;
@@ -107,7 +100,7 @@ TEST(HistoryReading, EachTurnIsListedAndItsFileReadBackByteForByteWithoutATouch)
 // the turn files with the next turn added, its earlier turns still without.
 TEST(HistoryReading, ADatabaseOfTheVersionBeforeGainsTheFilesWithTheNextTurn) {
   DemoHistory history;
-  history.makeFirstVersion();
+  makeFirstVersion(history.db);
   std::vector<KeptTurn> turns = keptTurns(history.db);
   ASSERT_EQ(turns.size(), 2u);
   EXPECT_FALSE(turns[0].fileKept || turns[1].fileKept);
