@@ -246,6 +246,36 @@ record (see
 On the storage page the key acts as the next key does: the storage closes and
 the chart opens.)"},
      {{{{false, 'C'}, opens<&BrowsePages::chart>}, {{false, 'c'}, opens<&BrowsePages::chart>}}}},
+    {{{"G g", "the score race by turn"},
+      "G, g",
+      "the score race on the whole terminal: every race's score by turn over the turns at hand "
+      "(one: a bar a race), with a legend by rank; Left and Right plot planets, bases, warships "
+      "or freighters instead, Esc, G, g or q closes it ([picture](docs/score-race.svg))",
+      R"(Open the score race on the whole terminal: a plot of every race's score by
+turn over the turns at hand (the kept turns of
+.BR \-\-history ,
+the two of
+.BR \-\-since ,
+or the turn file alone, then a bar a race), each race in its own colour and
+mark and the player's own in white, and beside it a legend of every race by
+rank with its latest value and its change since the turn before.
+A race with no planet, base or ship in a turn has no value there.
+.B Left
+and
+.B Right
+(and
+.BR h ,
+.BR l )
+plot the planets, bases, warships or freighters instead;
+.BR Esc ,
+.BR G ,
+.B g
+or
+.B q
+closes it.
+In a locale that is not UTF-8 its marks, bars and axes are plain ASCII.)"},
+     {{{{false, 'G'}, opens<&BrowsePages::scoreRace>},
+       {{false, 'g'}, opens<&BrowsePages::scoreRace>}}}},
     {{{"L", "the section as a list"},
       "L",
       "the current section as one table on the whole terminal (see [Lists](#lists)); on the "

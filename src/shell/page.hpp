@@ -3,7 +3,8 @@
 // is every page opened over them: the starbases' storage, the find prompt and its
 // answer (find_pages.cpp), and on the whole terminal the help page
 // (help_page.cpp), the star chart (chart_page.cpp), a section's list
-// (list_page.cpp) and the report page (report_page.cpp). Pages are plain tables
+// (list_page.cpp), the report page (report_page.cpp) and the score race
+// (score_race_page.cpp). Pages are plain tables
 // of functions. Every page, and the state each page owns, is held in one `BrowsePages`
 // (program_pages.hpp), which the loop keeps for the whole run and hands to every
 // page function; the loop's own `BrowseState` holds only the frame's place (the

@@ -6,8 +6,8 @@
 namespace quellmar {
 
 std::vector<RegisteredKeyTable> keyTables() {
-  return {frameKeyTable(),  promptKeyTable(),        chartKeyTable(), listKeyTable(),
-          reportKeyTable(), recordHistoryKeyTable(), helpKeyTable()};
+  return {frameKeyTable(),  promptKeyTable(),        chartKeyTable(),     listKeyTable(),
+          reportKeyTable(), recordHistoryKeyTable(), scoreRaceKeyTable(), helpKeyTable()};
 }
 
 }  // namespace quellmar

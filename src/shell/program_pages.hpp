@@ -16,6 +16,7 @@
 #include "shell/page.hpp"
 #include "shell/record_history_page.hpp"
 #include "shell/report_page.hpp"
+#include "shell/score_race_page.hpp"
 #include "shell/section_pages.hpp"
 #include "shell/turn_step_keys.hpp"
 #include "shell/turn_steps.hpp"
@@ -31,6 +32,7 @@ struct BrowsePages {
   Page chart = chartPage();
   Page list = listPage();
   Page report = reportPage();
+  Page scoreRace = scoreRacePage();
   Page turnNotice = turnNoticePage();
   Page recordHistory = recordHistoryPage();
 
@@ -40,6 +42,7 @@ struct BrowsePages {
   ListPageState listState;
   ReportPageState reportState;
   RecordHistoryPageState historyState;
+  ScoreRaceState scoreRaceState;
   // The kept turns to step through, owned by whoever loaded them; null when there
   // is only the one turn.
   TurnSteps* steps = nullptr;

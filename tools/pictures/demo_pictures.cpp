@@ -112,10 +112,13 @@ std::vector<Picture> demoPictures() {
   pressScan(historyKeys, scan::right, 5);
   pressScan(historyKeys, scan::down, 7);
   const CellGrid history = shownAfter(historyKeys, GridSize{100, 30}, Turns::allFive);
+  // The score race over the demo's five turns.
+  const CellGrid race = shownAfter({'G'}, GridSize{100, 30}, Turns::allFive);
   return {{"frame.svg", svgPicture(frameOf(frame))},
           {"chart.svg", svgPicture(frameOf(chart))},
           {"since.svg", svgPicture(frameOf(since))},
-          {"chart-history.svg", svgPicture(frameOf(history))}};
+          {"chart-history.svg", svgPicture(frameOf(history))},
+          {"score-race.svg", svgPicture(frameOf(race))}};
 }
 
 }  // namespace quellmar::pictures
