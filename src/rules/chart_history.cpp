@@ -52,9 +52,14 @@ ChartHistory chartHistory(const ChartSightings& sightings, std::uint16_t shownTu
   for (std::uint16_t r = 1; r <= shown.shipCount && r <= shipCapacity; ++r) {
     const ShipRecord& ship = shown.shipRecords[r - 1u];
     if (!knownId(ship.id)) continue;
-    ShipTrack track{r, sightings.own[ship.id - 1u]};
+    ShipTrack track{r, sightings.own[ship.id - 1u], {ship.x, ship.y}, {ship.x, ship.y}};
     addPoint(track.points, {{ship.x, ship.y}, shownTurn});
-    if (track.points.size() >= 2) history.tracks.push_back(std::move(track));
+    if (track.points.size() < 2) continue;
+    for (const TrackPoint& at : track.points) {
+      track.low = {std::min(track.low.x, at.point.x), std::min(track.low.y, at.point.y)};
+      track.high = {std::max(track.high.x, at.point.x), std::max(track.high.y, at.point.y)};
+    }
+    history.tracks.push_back(std::move(track));
   }
   const std::array<bool, historyShipIds> inTurn = idsInTurn(shown);
   for (std::size_t k = 0; k < historyShipIds; ++k) {

@@ -37,6 +37,7 @@ void addKeptTurn(ChartSightings& sightings, std::uint16_t turn, const ResultData
 struct ShipTrack {
   std::uint16_t shipRecord = 0;  // in the turn on show
   std::vector<TrackPoint> points;
+  ChartPoint low, high;  // the box round every point, to leave a track off the map at once
 };
 
 struct LastSeenTarget {

@@ -81,21 +81,47 @@ std::vector<const ChartObject*> ownPlanetsInReach(const ChartObjects& objects, C
   return planets;
 }
 
-std::vector<ChartThreat> chartThreats(const ChartObjects& objects, const ResultData& result) {
+namespace {
+
+// Each own planet that a ship at `from` moving at `warp` reaches next turn.
+void addThreats(std::vector<ChartThreat>& threats, const std::vector<const ChartObject*>& planets,
+                std::uint16_t record, ChartPoint from, std::uint16_t warp) {
+  if (!warpReaches(warp)) return;
+  for (const ChartObject* planet : planets) {
+    if (reachesNextTurn(from, warp, planet->point)) {
+      threats.push_back({record, planet->number, from, planet->point});
+    }
+  }
+}
+
+std::vector<const ChartObject*> ownPlanets(const ChartObjects& objects) {
   std::vector<const ChartObject*> planets;
   for (const ChartObject& object : objects.items) {
     if (ownPlanet(object)) planets.push_back(&object);
   }
+  return planets;
+}
+
+}  // namespace
+
+std::vector<ChartThreat> chartThreats(const ChartObjects& objects, const ResultData& result) {
+  const std::vector<const ChartObject*> planets = ownPlanets(objects);
   std::vector<ChartThreat> threats;
   for (std::uint16_t r = 1; r <= result.targetCount && r <= targetCapacity; ++r) {
     const TargetRecord& target = result.targetRecords[r - 1];
-    if (!warpReaches(target.warp)) continue;
-    const ChartPoint from{target.x, target.y};
-    for (const ChartObject* planet : planets) {
-      if (reachesNextTurn(from, target.warp, planet->point)) {
-        threats.push_back({r, planet->number, from, planet->point});
-      }
-    }
+    addThreats(threats, planets, r, {target.x, target.y}, target.warp);
+  }
+  return threats;
+}
+
+std::vector<ChartThreat> lastSeenThreats(const ChartObjects& objects,
+                                         const std::vector<LastSeenTarget>& lastSeen) {
+  const std::vector<const ChartObject*> planets = ownPlanets(objects);
+  std::vector<ChartThreat> threats;
+  for (std::size_t k = 0; k < lastSeen.size(); ++k) {
+    const TargetRecord& target = lastSeen[k].target;
+    addThreats(threats, planets, static_cast<std::uint16_t>(k + 1), {target.x, target.y},
+               target.warp);
   }
   return threats;
 }

@@ -8,6 +8,7 @@
 
 #include "data/result_data.hpp"
 #include "rules/chart_geometry.hpp"
+#include "rules/chart_history.hpp"
 #include "rules/chart_objects.hpp"
 
 namespace quellmar {
@@ -55,5 +56,10 @@ struct ChartThreat {
 // One entry for each own planet each target reaches, by target record and then
 // planet number.
 std::vector<ChartThreat> chartThreats(const ChartObjects& objects, const ResultData& result);
+
+// The same for the history's targets last seen, at their last-seen place and warp,
+// since they may still be there; `targetRecord` is the place in `lastSeen`, from 1.
+std::vector<ChartThreat> lastSeenThreats(const ChartObjects& objects,
+                                         const std::vector<LastSeenTarget>& lastSeen);
 
 }  // namespace quellmar

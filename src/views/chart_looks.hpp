@@ -31,6 +31,7 @@ enum class ChartLook : std::uint8_t {
   newTrack,  // and in the newer
   reachRing,
   threatLine,
+  lastSeenThreatLine,  // T with H: from a target last seen within reach of an own planet
   cursor,
 };
 
@@ -65,6 +66,7 @@ inline constexpr LookGlyphs chartLooks[] = {
     {0xFA, ',', colour::lightBlue, colour::black, colour::lightBlue},  // new track
     {0xB0, ':', colour::darkGrey, colour::black, colour::darkGrey},    // reach ring: light shade
     {0xF9, '*', colour::red, colour::black, colour::red},              // threat line: small dot
+    {0xF9, '*', colour::brown, colour::black, colour::brown},          // from a last-seen one
     {0xC5, '+', colour::white, colour::blue, colour::white},           // cursor: cross
 };
 static_assert(std::size(chartLooks) == static_cast<std::size_t>(ChartLook::cursor) + 1);

@@ -120,6 +120,15 @@ void drawThreats(const Map& map, const ChartView& view, const std::vector<ChartT
   }
 }
 
+// The dimmer lines of the targets last seen within reach; the target keeps its look.
+void drawLastSeenThreats(const Map& map, const ChartView& view,
+                         const std::vector<ChartThreat>& threats) {
+  const ChartProjection projection = projectionOf(view);
+  const Cell line = map.cellOf(ChartLook::lastSeenThreatLine);
+  for (const ChartThreat& threat : threats)
+    drawLine(map, projection, threat.target, threat.planet, line);
+}
+
 bool freeRun(const Map& map, int row, int first, int last) {
   if (first < 1 || last > map.columns) return false;
   for (int column = first; column <= last; ++column) {
@@ -180,13 +189,26 @@ void placeLabels(const Map& map, const ChartView& view, const StarChartState& st
   }
 }
 
-// Each own ship's way to where it stands, dimmer where older, over free cells.
+// Each own ship's way to where it stands, dimmer where older, over free cells. A
+// long history has many points a cell: a line is drawn only where the way leaves
+// the cell it was in, and a track whose box lies off the map is left at once.
 void drawTracks(const Map& map, const ChartView& view, const ChartHistory& history) {
   const ChartProjection projection = projectionOf(view);
   const Cell older = map.cellOf(ChartLook::oldTrack);
   const Cell newer = map.cellOf(ChartLook::newTrack);
+  const std::int64_t right =
+      projection.left + (std::int64_t{projection.columns} << projection.step);
+  const std::int64_t bottom =
+      projection.top - (std::int64_t{projection.rows} << (projection.step + 1));
+  const auto cellKey = [&](ChartPoint point) {
+    return std::pair{(point.x - projection.left) >> projection.step,
+                     (projection.top - point.y) >> (projection.step + 1)};
+  };
   for (const ShipTrack& track : history.tracks) {
-    if (track.points.empty()) continue;
+    if (track.points.empty() || track.high.x < projection.left || track.low.x >= right ||
+        track.low.y > projection.top || track.high.y <= bottom) {
+      continue;
+    }
     // A line leaves out the cell it starts in: the oldest point is marked here.
     const ProjectedCell first = projectedCell(projection, track.points.front().point);
     if (first.index >= 0 && map.scratch.taken[static_cast<std::size_t>(first.index)] == free) {
@@ -194,10 +216,15 @@ void drawTracks(const Map& map, const ChartView& view, const ChartHistory& histo
           track.points.size() > 1 && oldTrackStep(history, track.points[1].turn) ? older : newer;
       map.scratch.taken[static_cast<std::size_t>(first.index)] = byCourse;
     }
+    ChartPoint from = track.points.front().point;
+    auto fromCell = cellKey(from);
     for (std::size_t k = 1; k < track.points.size(); ++k) {
       const TrackPoint& to = track.points[k];
-      drawLine(map, projection, track.points[k - 1].point, to.point,
-               oldTrackStep(history, to.turn) ? older : newer);
+      const auto toCell = cellKey(to.point);
+      if (toCell == fromCell) continue;
+      drawLine(map, projection, from, to.point, oldTrackStep(history, to.turn) ? older : newer);
+      from = to.point;
+      fromCell = toCell;
     }
   }
 }
@@ -253,6 +280,8 @@ void showChartHistory(StarChartState& state, bool shown) {
     }
   }
   setLastSeenObjects(state.objects, lastSeen);
+  state.lastSeenThreats = lastSeenThreats(
+      state.objects, shown ? state.history.lastSeen : std::vector<LastSeenTarget>{});
 }
 
 void setChartOrigin(StarChartState& state, const ChartFrom& origin, const ResultData& result,
@@ -291,6 +320,9 @@ void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData
   }
   if (state.historyShown) drawTracks(map, view, state.history);
   if (state.threatsShown) drawThreats(map, view, state.threats);
+  if (state.threatsShown && state.historyShown) {
+    drawLastSeenThreats(map, view, state.lastSeenThreats);
+  }
   // Labels keep off the cursor's cell, so that it never cuts a name.
   const ChartCell middle = cursorCell(map.columns, map.rows);
   std::uint8_t& cursorTaken = scratch.taken[map.index(middle.column, middle.row)];

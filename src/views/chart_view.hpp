@@ -30,7 +30,8 @@ struct StarChartState {
   std::uint16_t courseShip = 0;  // the frame's current ship, whose course is drawn; 0 for none
   std::array<std::uint8_t, planetNameCount> labelLengths{};  // of each planet's name as shown
   std::vector<ChartThreat> threats;                          // worked out once, as the objects are
-  ChartReach reach;                // of the origin, worked out when it is set
+  std::vector<ChartThreat> lastSeenThreats;  // of the history's targets last seen, while H shows
+  ChartReach reach;                          // of the origin, worked out when it is set
   bool plainGlyphs = false;        // the terminal shows ASCII only: the looks' ASCII glyphs
   bool ringsShown = false;         // R: the reach of the ship or target it opened on
   bool threatsShown = false;       // T: the targets that reach an own planet next turn

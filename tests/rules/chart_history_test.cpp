@@ -60,6 +60,8 @@ TEST(ChartHistory, AnOwnShipsTrackHasAPointWhereverItStoodAnew) {
   EXPECT_EQ(history.tracks[1].shipRecord, 3);
   EXPECT_EQ(history.tracks[1].points,
             (std::vector<TrackPoint>{{{500, 500}, 11}, {{520, 500}, 12}, {{540, 520}, 13}}));
+  EXPECT_EQ(history.tracks[1].low, (ChartPoint{500, 500}));
+  EXPECT_EQ(history.tracks[1].high, (ChartPoint{540, 520}));
 }
 
 TEST(ChartHistory, ATargetOutOfSightNowStandsWhereItWasLastSeen) {

@@ -129,6 +129,26 @@ TEST(ChartReach, AThreatIsATargetWithinItsWarpSquaredOfAnOwnPlanet) {
   EXPECT_TRUE(ownPlanetsInReach(objects, {1581, 1200}, 0).empty());
 }
 
+TEST(ChartReach, ATargetLastSeenWithinItsWarpSquaredOfAnOwnPlanetIsAThreatToo) {
+  ReachTurn turn;
+  const auto seen = [](std::uint16_t warp, std::uint16_t x, std::uint16_t y) {
+    return LastSeenTarget{TargetRecord{300, 5, warp, x, y, 1, 0, {}}, 37};
+  };
+  const std::vector<LastSeenTarget> lastSeen = {
+      seen(9, 1500, 1200),  // 81 to both own planets
+      seen(9, 1499, 1200),  // just out of reach
+      seen(0, 1581, 1200),  // on planet 6, standing still
+      seen(2, 1580, 1197),  // 3.2 from planet 6 at 4 a turn
+  };
+  const std::vector<ChartThreat> expected = {
+      {1, 6, {1500, 1200}, {1581, 1200}},
+      {1, 7, {1500, 1200}, {1500, 1281}},
+      {4, 6, {1580, 1197}, {1581, 1200}},
+  };
+  EXPECT_EQ(lastSeenThreats(turn.objects(), lastSeen), expected);
+  EXPECT_TRUE(lastSeenThreats(turn.objects(), {}).empty());
+}
+
 TEST(ChartCell, TabStepsRoundTheCellsObjectsAndEnterTakesTheChosenOne) {
   const std::tuple<int, std::size_t, bool, int> steps[] = {
       {-1, 3, true, 0}, {0, 3, true, 1},  {2, 3, true, 0}, {-1, 3, false, 2},

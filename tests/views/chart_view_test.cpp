@@ -567,7 +567,13 @@ TEST(ChartPageDrawing, HDrawsTheOwnShipsTracksAndTheTargetsLastSeen) {
   page.open();
   // The ship came from 40 light years west in turn 10, by 20 west in turn 11.
   ChartHistory& history = page.state.history;
-  history.tracks.push_back({1, {{{1460, 1200}, 10}, {{1480, 1200}, 11}, {{1500, 1200}, 14}}});
+  history.tracks.push_back({1,
+                            {{{1460, 1200}, 10}, {{1480, 1200}, 11}, {{1500, 1200}, 14}},
+                            {1460, 1200},
+                            {1500, 1200}});
+  // Another far off the map, whose box leaves it out.
+  history.tracks.push_back(
+      {1, {{{9000, 9000}, 10}, {{9100, 9000}, 14}}, {9000, 9000}, {9100, 9000}});
   history.lastSeen.push_back(
       {TargetRecord{227, 5, 0, 1540, 1200, 1, 65, chars<20>("Salt Widow")}, 11});
   history.firstTurn = 10;
@@ -609,6 +615,26 @@ TEST(ChartPageDrawing, HDrawsTheOwnShipsTracksAndTheTargetsLastSeen) {
   page.state.plainGlyphs = true;
   page.draw();
   EXPECT_EQ(page.row(12).substr(29, 22), ",,,,,,,,,,^         u");
+  // T with H: a line, dimmer than a threat's, to the own planet it reached when seen.
+  page.state.plainGlyphs = false;
+  page.state.view = ChartView{{1500, 1200}, openingZoomStep};
+  page.place(9, 1540, 1160, "Owned");  // 40 south of Salt Widow: in reach at warp 8
+  page.result->planetCount = 1;
+  page.result->planetRecords[0].planetId = 9;
+  page.result->planetRecords[0].owner = 3;
+  page.state.objects = collectChartObjects(*page.result, *page.reference, true);
+  page.state.history.lastSeen[0].target.warp = 8;
+  showChartHistory(page.state, true);
+  page.state.threatsShown = true;
+  page.draw();
+  const Cell dim{threatGlyph, attributeOf(colour::brown, colour::black)};
+  EXPECT_EQ(page.at(50, 13), dim);
+  EXPECT_EQ(page.at(50, 16), dim);
+  EXPECT_EQ(page.at(50, 12), (Cell{targetGlyph, attributeOf(colour::brown, colour::black)}));
+  EXPECT_EQ(page.at(50, 17).character, planetGlyph);
+  showChartHistory(page.state, false);
+  page.draw();
+  EXPECT_EQ(page.at(50, 13).character, ' ');
   // Hidden again: the map as it was.
   page.state.plainGlyphs = false;
   showChartHistory(page.state, false);
