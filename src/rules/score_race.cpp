@@ -155,27 +155,31 @@ std::vector<PlotMark> plotMarks(std::span<const RaceTurn> turns, RaceQuantity qu
   }
   if (player >= 1 && player <= static_cast<int>(raceCount)) races.push_back(player);
   for (const int race : races) {
-    std::optional<PlotMark> before;
+    // The race's last point, while the line goes on from it (a plain flag beside it,
+    // as gcc -O3 takes an optional mark for one read uninitialised).
+    PlotMark before;
+    bool joined = false;
     for (std::size_t index = 0; index < turns.size(); ++index) {
       const std::optional<std::int64_t> value = valueOf(turns[index], race, quantity);
       if (!value) {
-        before.reset();  // a turn without it breaks the line
+        joined = false;  // a turn without it breaks the line
         continue;
       }
       const PlotMark point{plotColumn(index, turns.size(), columns), plotRow(*value, scale, rows),
                            race, true};
-      if (before && point.column - before->column > 1) {
-        const int across = point.column - before->column;
+      if (joined && point.column - before.column > 1) {
+        const int across = point.column - before.column;
         for (int step = 1; step < across; ++step) {
-          const int rise = point.row - before->row;
+          const int rise = point.row - before.row;
           // Rounded to nearest, whichever way the line goes.
           const int row =
-              before->row + (2 * rise * step + (rise >= 0 ? across : -across)) / (2 * across);
-          marks.push_back({before->column + step, row, race, false});
+              before.row + (2 * rise * step + (rise >= 0 ? across : -across)) / (2 * across);
+          marks.push_back({before.column + step, row, race, false});
         }
       }
       marks.push_back(point);
       before = point;
+      joined = true;
     }
   }
   return marks;
