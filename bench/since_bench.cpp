@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -86,11 +87,26 @@ BENCHMARK(BM_FirstFrameSinceEveryRecordChanged)
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 
-// D pressed on the first frame: from the key to the last byte of the report page.
+// A line of /proc/PID/status in KiB: VmRSS (resident now) or VmHWM (its peak).
+double statusKib(pid_t pid, const std::string& name) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(name + ":", 0) == 0) return std::stod(line.substr(name.size() + 1));
+  }
+  return 0;
+}
+
+// D pressed on the first frame: from the key to the last byte of the report page,
+// and what the viewer holds resident more than before the key (now and at its peak).
+// The goal: at most 5 ms and 2 MiB.
 void BM_ReportPageInTheTerminal(benchmark::State& state) {
+  double addedKib = 0;
+  double addedPeakKib = 0;
   for (auto _ : state) {
     bench::PtyProgram started;
     secondsToFirstFrame(QUELLMAR_BINARY, {"--since", "turn1.rst", "turn2.rst"}, started);
+    const double residentBefore = statusKib(started.pid, "VmRSS");
+    const double peakBefore = statusKib(started.pid, "VmHWM");
     const Clock::time_point start = Clock::now();
     [[maybe_unused]] auto written = write(started.fd, "D", 1);
     Clock::time_point last = start;
@@ -101,8 +117,13 @@ void BM_ReportPageInTheTerminal(benchmark::State& state) {
       last = Clock::now();
     }
     state.SetIterationTime(std::chrono::duration<double>(last - start).count());
+    addedKib += statusKib(started.pid, "VmRSS") - residentBefore;
+    addedPeakKib += statusKib(started.pid, "VmHWM") - peakBefore;
     bench::stopInPty(started);
   }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["resident_kib_added"] = addedKib / runs;
+  state.counters["peak_resident_kib_added"] = addedPeakKib / runs;
 }
 BENCHMARK(BM_ReportPageInTheTerminal)
     ->UseManualTime()
