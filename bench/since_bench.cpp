@@ -1,18 +1,20 @@
 // What --since costs: the real binary from its start to its first frame on a
 // full-capacity pair of turns in which every record changed, beside the bare curses
 // program's start to its one page (the floor) and the viewer without --since; and
-// opening the report page, in the pseudo-terminal and in memory beside the
-// comparison alone.
+// opening the report page, in the pseudo-terminal (with what it adds resident) and
+// in memory beside the comparison alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "pty_program.hpp"
 #include "rules/turn_report.hpp"
+#include "shell/report_lines.hpp"
 #include "turn_builder/result_file.hpp"
 #include "turn_builder/turn_pair.hpp"
 
@@ -136,14 +138,31 @@ TurnDiff compareFullPair() {
       {*fullGame().result, fullNextTurn(), *fullGame().reference, settings, {}, {}});
 }
 
-// What opening the page computes: the comparison and the page's lines.
-void BM_ReportPageLines(benchmark::State& state) {
+// What opening the page computes, as the page computes it: the comparison without
+// the star chart (the page shows no location text), the lines before the changes,
+// how many lines each changed record takes, and the first page of lines worded.
+void BM_ReportPageOpening(benchmark::State& state) {
+  StartupSettings withoutChart;
+  withoutChart.useXyplan = false;
+  for (auto _ : state) {
+    auto diff = std::make_shared<const TurnDiff>(compareTurns(
+        {*fullGame().result, fullNextTurn(), *fullGame().reference, withoutChart, {}, {}}));
+    const ReportLines lines =
+        reportLines(turnReportHead(fullNextTurn(), *fullGame().reference, diff.get()), diff);
+    benchmark::DoNotOptimize(reportLinesFrom(lines, 0, 23));
+  }
+}
+BENCHMARK(BM_ReportPageOpening)->Unit(benchmark::kMillisecond);
+
+// Every line of the page worded at once, as it was before the page worded only
+// what it shows.
+void BM_ReportPageEveryLine(benchmark::State& state) {
   for (auto _ : state) {
     const TurnDiff diff = compareFullPair();
     benchmark::DoNotOptimize(turnReportLines(fullNextTurn(), *fullGame().reference, &diff));
   }
 }
-BENCHMARK(BM_ReportPageLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportPageEveryLine)->Unit(benchmark::kMillisecond);
 
 void BM_ComparisonAlone(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(compareFullPair());

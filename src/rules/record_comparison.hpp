@@ -133,7 +133,6 @@ std::vector<FieldChange> changedFields(const FieldLists<Record>& fields, const R
     FieldValue oldValue = field.value(before, context);
     FieldValue newValue = field.value(after, context);
     if (oldValue == newValue) return;
-    if (changes.empty()) changes.reserve(8);
     changes.push_back({field.name, std::move(oldValue), std::move(newValue), computed});
   };
   for (const auto& field : fields.raw) compare(field, false);

@@ -127,8 +127,8 @@ ReportLine lookLine(const LookItem& item, const ResultData& result,
   return line;
 }
 
-std::vector<ReportLine> turnReportLines(const ResultData& result, const ReferenceData& reference,
-                                        const TurnDiff* diff) {
+std::vector<ReportLine> turnReportHead(const ResultData& result, const ReferenceData& reference,
+                                       const TurnDiff* diff) {
   std::vector<ReportLine> lines;
   lines.push_back({std::string(needsALookTitle)});
   const std::size_t first = lines.size();
@@ -154,8 +154,19 @@ std::vector<ReportLine> turnReportLines(const ResultData& result, const Referenc
   std::string title = "Changes since turn ";
   appendNumber(title, diff->oldTurn.turn);
   lines.push_back({title});
+  return lines;
+}
+
+ReportLine nothingChangedLine() {
+  return {"  nothing"};
+}
+
+std::vector<ReportLine> turnReportLines(const ResultData& result, const ReferenceData& reference,
+                                        const TurnDiff* diff) {
+  std::vector<ReportLine> lines = turnReportHead(result, reference, diff);
+  if (diff == nullptr) return lines;
   std::vector<ReportLine> changes = changeReportLines(*diff, {});
-  if (changes.empty()) lines.push_back({"  nothing"});
+  if (changes.empty()) lines.push_back(nothingChangedLine());
   for (ReportLine& line : changes) lines.push_back(std::move(line));
   return lines;
 }

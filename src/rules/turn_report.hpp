@@ -19,6 +19,13 @@ inline constexpr std::string_view needsALookTitle = "Needs a look";
 std::vector<ReportLine> turnReportLines(const ResultData& result, const ReferenceData& reference,
                                         const TurnDiff* diff);
 
+// The same in two parts, for a page that forms the changes' lines only as it shows
+// them: the lines up to the changes' title, then changeReportLines(*diff, {}), or
+// when those are none, the one line saying so.
+std::vector<ReportLine> turnReportHead(const ResultData& result, const ReferenceData& reference,
+                                       const TurnDiff* diff);
+ReportLine nothingChangedLine();
+
 // One line of the list of what needs a look, naming its record.
 ReportLine lookLine(const LookItem& item, const ResultData& result, const ReferenceData& reference);
 

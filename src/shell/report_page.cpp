@@ -1,6 +1,7 @@
 #include "shell/report_page.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "rules/turn_report.hpp"
 #include "screen/keyboard.hpp"
@@ -23,13 +24,17 @@ void openReport(const ViewContext& view, BrowseState&, BrowsePages& pages) {
   const ReportPageState left{{}, report.top, report.cursor, report.backFromRecord};
   report = {};
   if (view.changes == nullptr || view.changes->oldTurn == nullptr) {
-    report.lines = turnReportLines(view.result, view.reference, nullptr);
+    report.lines = reportLines(turnReportHead(view.result, view.reference, nullptr), nullptr);
   } else {
-    const TurnDiff diff =
-        compareTurns({*view.changes->oldTurn, view.result, view.reference, view.settings, {}, {}});
-    report.lines = turnReportLines(view.result, view.reference, &diff);
+    // Without the star chart: a location text is a value computed from the raw
+    // fields, compared only beside a raw change, and the page shows no computed value.
+    StartupSettings withoutChart = view.settings;
+    withoutChart.useXyplan = false;
+    auto diff = std::make_shared<const TurnDiff>(
+        compareTurns({*view.changes->oldTurn, view.result, view.reference, withoutChart, {}, {}}));
+    report.lines = reportLines(turnReportHead(view.result, view.reference, diff.get()), diff);
   }
-  if (left.backFromRecord && left.cursor < report.lines.size()) {
+  if (left.backFromRecord && left.cursor < report.lines.count) {
     report.top = left.top;
     report.cursor = left.cursor;
   }
@@ -39,9 +44,9 @@ void drawReport(const PageDrawing& drawing) {
   CellGrid& grid = *drawing.wholeTerminal;
   const ReportPageState& report = drawing.pages.reportState;
   // After a resize the cursor's line is brought into sight here too.
-  const std::size_t top =
-      topInSight(report.top, report.cursor, static_cast<std::size_t>(reportRowsShown(grid)));
-  drawReportView(grid, report.lines, top, report.cursor);
+  const auto rows = static_cast<std::size_t>(reportRowsShown(grid));
+  const std::size_t top = topInSight(report.top, report.cursor, rows);
+  drawReportView(grid, reportLinesFrom(report.lines, top, rows), top, report.cursor);
 }
 
 constexpr std::size_t pageStep = 20;
@@ -72,7 +77,7 @@ struct ReportKeyTarget {
 
 KeyAnswer moveCursorTo(ReportKeyTarget& target, std::size_t line) {
   ReportPageState& report = target.report;
-  report.cursor = std::min(line, report.lines.empty() ? 0 : report.lines.size() - 1);
+  report.cursor = std::min(line, report.lines.count == 0 ? 0 : report.lines.count - 1);
   CellGrid size;  // as the page is drawn: at least 80 x 25
   size.size = {std::max(target.state.terminalSize.width, screenColumns),
                std::max(target.state.terminalSize.height, screenRows)};
@@ -98,15 +103,16 @@ KeyAnswer firstLine(ReportKeyTarget& target) {
   return moveCursorTo(target, 0);
 }
 KeyAnswer lastLine(ReportKeyTarget& target) {
-  return moveCursorTo(target, target.report.lines.size());
+  return moveCursorTo(target, target.report.lines.count);
 }
 
 // A line naming a record of this turn shows it; a gone record has none.
 KeyAnswer showRecord(ReportKeyTarget& target) {
   ReportPageState& report = target.report;
   BrowseState& state = target.state;
-  if (report.cursor >= report.lines.size()) return KeyAnswer::handled;
-  const ReportLine& line = report.lines[report.cursor];
+  const std::vector<ReportLine> shown = reportLinesFrom(report.lines, report.cursor, 1);
+  if (shown.empty()) return KeyAnswer::handled;
+  const ReportLine& line = shown.front();
   const int sectionNumber = sectionOf(line.section);
   if (sectionNumber == 0 || !line.position) return KeyAnswer::handled;
   state.currentSection = sectionNumber;

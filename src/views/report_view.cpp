@@ -59,7 +59,7 @@ int reportRowsShown(const CellGrid& grid) {
   return std::max(grid.size.height - 2, 1);
 }
 
-void drawReportView(CellGrid& grid, const std::vector<ReportLine>& lines, std::size_t top,
+void drawReportView(CellGrid& grid, const std::vector<ReportLine>& shown, std::size_t top,
                     std::size_t cursor) {
   const int width = grid.size.width;
   const std::string blankRow(static_cast<std::size_t>(width), ' ');
@@ -68,8 +68,8 @@ void drawReportView(CellGrid& grid, const std::vector<ReportLine>& lines, std::s
   putGridText(grid, title, std::max(1, (width - static_cast<int>(title.size())) / 2 + 1), 1,
               titleColours);
   for (int row = 2; row < grid.size.height; ++row) {
-    const std::size_t index = top + static_cast<std::size_t>(row - 2);
-    if (index < lines.size()) drawLine(grid, lines[index], row, index == cursor);
+    const auto index = static_cast<std::size_t>(row - 2);
+    if (index < shown.size()) drawLine(grid, shown[index], row, top + index == cursor);
   }
   putGridText(grid, blankRow, 1, grid.size.height, titleColours);
   putGridText(grid,
