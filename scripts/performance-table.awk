@@ -125,7 +125,8 @@ END {
     }
     print "Medians and ranges of " (fewest == most ? fewest : fewest " to " most) \
       " repetitions of " programsOf[table] " (" context ", load average " \
-      (calmest == busiest ? calmest : calmest " to " busiest) " at the start):" >> out
+      (shown(calmest) == shown(busiest) ? shown(calmest) : shown(calmest) " to " shown(busiest)) \
+      " at the start):" >> out
     print "" >> out
     print "| what | benchmark | median | range | times the floor |" >> out
     print "|---|---|---|---|---|" >> out

@@ -1,6 +1,7 @@
 #include "screen/text_screen.hpp"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 namespace quellmar {
@@ -17,10 +18,16 @@ int windowHeight(const TextScreen& screen) {
   return screen.window.bottom - screen.window.top + 1;
 }
 
+// A window's part of a row: its first cell looked up (and checked) once, the
+// rest taken as the run it is, so that a fill or a copy is one plain loop.
+std::span<Cell> rowPart(TextScreen& screen, int row, int fromColumn, int toColumn) {
+  return {&cellAt(screen, fromColumn, row), static_cast<std::size_t>(toColumn - fromColumn + 1)};
+}
+
 void fillRow(TextScreen& screen, int row, int fromColumn, int toColumn) {
-  for (int column = fromColumn; column <= toColumn; ++column) {
-    cellAt(screen, column, row) = Cell{' ', screen.colours};
-  }
+  if (fromColumn > toColumn) return;
+  const std::span<Cell> cells = rowPart(screen, row, fromColumn, toColumn);
+  std::fill(cells.begin(), cells.end(), Cell{' ', screen.colours});
 }
 
 // Moves the cursor one row down; at the window's bottom the window scrolls instead.
@@ -31,9 +38,8 @@ void lineFeed(TextScreen& screen) {
     return;
   }
   for (int row = w.top; row < w.bottom; ++row) {
-    for (int column = w.left; column <= w.right; ++column) {
-      cellAt(screen, column, row) = cellAt(screen, column, row + 1);
-    }
+    const std::span<Cell> below = rowPart(screen, row + 1, w.left, w.right);
+    std::copy(below.begin(), below.end(), rowPart(screen, row, w.left, w.right).begin());
   }
   fillRow(screen, w.bottom, w.left, w.right);
 }

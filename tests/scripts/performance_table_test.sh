@@ -63,7 +63,7 @@ expected=(
 for row in "${expected[@]}"; do
   grep -qxF -- "$row" "$work/doc.md" || fail "the written table lacks the row $row"
 done
-grep -q 'Medians and ranges of 3 repetitions of `bench/fake_bench` (.*load average 3.5 at the start' \
+grep -q 'Medians and ranges of 3 repetitions of `bench/fake_bench` (.*load average 3.50 at the start' \
   "$work/doc.md" || fail "the table's line does not name the repetitions, program and load"
 grep -qx old "$work/doc.md" && fail "the old table stayed"
 [[ $(head -1 "$work/doc.md") == before && $(tail -1 "$work/doc.md") == after ]] ||
