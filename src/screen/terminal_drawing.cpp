@@ -172,7 +172,6 @@ void insertBlanks(WINDOW* window, int row, int column, std::size_t count) {
   for (std::size_t k = 0; k < count; ++k) wins_wch(window, &blank);
 }
 
-// Moves the terminal's row and both of curses' copies of it; `presented` row too.
 // Where the last shift left the terminal's cursor, -1 before the first of a present.
 struct CursorAt {
   int row = -1;
@@ -217,9 +216,11 @@ void present(const CellFrame& frame) {
   // Only the cells that changed go to curses: a large grid costs what it changes.
   const bool everyCell = !presented.once;
   const auto width = static_cast<std::size_t>(frame.size.width);
-  const std::vector<RowShift> shifts = everyCell || !usableString(parm_ich)
-                                           ? std::vector<RowShift>{}
-                                           : rowShifts(frame, presented.cells.data());
+  // The inserted blanks take the current background, which after a refresh is
+  // pair 0's black only on a terminal that erases in the background colour.
+  const bool canInsert = usableString(parm_ich) && back_color_erase;
+  const std::vector<RowShift> shifts =
+      everyCell || !canInsert ? std::vector<RowShift>{} : rowShifts(frame, presented.cells.data());
   CursorAt shifted;
   for (int row = 1; row <= frame.size.height; ++row) {
     const std::size_t start = static_cast<std::size_t>(row - 1) * width;
