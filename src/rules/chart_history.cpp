@@ -1,6 +1,7 @@
 #include "rules/chart_history.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace quellmar {
 namespace {
@@ -26,6 +27,19 @@ void addPoint(std::vector<TrackPoint>& points, TrackPoint point) {
   if (points.empty() || points.back().point != point.point) points.push_back(point);
 }
 
+void keepDrawnPoints(ShipTrack& track, int step) {
+  std::vector<std::uint32_t>& drawn = track.drawn[static_cast<std::size_t>(step)];
+  const std::int32_t width = columnWidth(step), height = rowHeight(step);
+  const std::size_t last = track.points.size() - 1;
+  drawn.push_back(0);
+  for (std::size_t k = 1; k <= last; ++k) {
+    const ChartPoint from = track.points[drawn.back()].point, to = track.points[k].point;
+    if (k == last || std::abs(to.x - from.x) >= width || std::abs(to.y - from.y) >= height) {
+      drawn.push_back(static_cast<std::uint32_t>(k));
+    }
+  }
+}
+
 }  // namespace
 
 void addKeptTurn(ChartSightings& sightings, std::uint16_t turn, const ResultData& result) {
@@ -43,6 +57,20 @@ void addKeptTurn(ChartSightings& sightings, std::uint16_t turn, const ResultData
   }
 }
 
+ShipTrack shipTrack(std::uint16_t shipRecord, std::vector<TrackPoint> points) {
+  ShipTrack track{shipRecord, std::move(points), {}, {}, {}};
+  if (track.points.empty()) return track;
+  track.low = track.high = track.points.front().point;
+  for (const TrackPoint& at : track.points) {
+    track.low = {std::min(track.low.x, at.point.x), std::min(track.low.y, at.point.y)};
+    track.high = {std::max(track.high.x, at.point.x), std::max(track.high.y, at.point.y)};
+  }
+  for (std::size_t step = 0; step < chartZoomSteps.size(); ++step) {
+    keepDrawnPoints(track, static_cast<int>(step));
+  }
+  return track;
+}
+
 ChartHistory chartHistory(const ChartSightings& sightings, std::uint16_t shownTurn,
                           const ResultData& shown) {
   ChartHistory history;
@@ -52,14 +80,9 @@ ChartHistory chartHistory(const ChartSightings& sightings, std::uint16_t shownTu
   for (std::uint16_t r = 1; r <= shown.shipCount && r <= shipCapacity; ++r) {
     const ShipRecord& ship = shown.shipRecords[r - 1u];
     if (!knownId(ship.id)) continue;
-    ShipTrack track{r, sightings.own[ship.id - 1u], {ship.x, ship.y}, {ship.x, ship.y}};
-    addPoint(track.points, {{ship.x, ship.y}, shownTurn});
-    if (track.points.size() < 2) continue;
-    for (const TrackPoint& at : track.points) {
-      track.low = {std::min(track.low.x, at.point.x), std::min(track.low.y, at.point.y)};
-      track.high = {std::max(track.high.x, at.point.x), std::max(track.high.y, at.point.y)};
-    }
-    history.tracks.push_back(std::move(track));
+    std::vector<TrackPoint> points = sightings.own[ship.id - 1u];
+    addPoint(points, {{ship.x, ship.y}, shownTurn});
+    if (points.size() >= 2) history.tracks.push_back(shipTrack(r, std::move(points)));
   }
   const std::array<bool, historyShipIds> inTurn = idsInTurn(shown);
   for (std::size_t k = 0; k < historyShipIds; ++k) {

@@ -38,7 +38,14 @@ struct ShipTrack {
   std::uint16_t shipRecord = 0;  // in the turn on show
   std::vector<TrackPoint> points;
   ChartPoint low, high;  // the box round every point, to leave a track off the map at once
+  // For each zoom step, the points worth drawing: the first, the last, and each
+  // that lies a column's or a row's light years from the one kept before it, so
+  // that a long history of short steps is not walked point by point.
+  std::array<std::vector<std::uint32_t>, chartZoomSteps.size()> drawn{};
 };
+
+// A track through the points, oldest first, with its box and its points drawn.
+ShipTrack shipTrack(std::uint16_t shipRecord, std::vector<TrackPoint> points);
 
 struct LastSeenTarget {
   TargetRecord target;  // as it was last seen

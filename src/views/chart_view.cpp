@@ -189,9 +189,9 @@ void placeLabels(const Map& map, const ChartView& view, const StarChartState& st
   }
 }
 
-// Each own ship's way to where it stands, dimmer where older, over free cells. A
-// long history has many points a cell: a line is drawn only where the way leaves
-// the cell it was in, and a track whose box lies off the map is left at once.
+// Each own ship's way to where it stands, dimmer where older, over free cells,
+// through the points worth drawing at the zoom step; a track whose box lies off
+// the map is left at once.
 void drawTracks(const Map& map, const ChartView& view, const ChartHistory& history) {
   const ChartProjection projection = projectionOf(view);
   const Cell older = map.cellOf(ChartLook::oldTrack);
@@ -200,31 +200,24 @@ void drawTracks(const Map& map, const ChartView& view, const ChartHistory& histo
       projection.left + (std::int64_t{projection.columns} << projection.step);
   const std::int64_t bottom =
       projection.top - (std::int64_t{projection.rows} << (projection.step + 1));
-  const auto cellKey = [&](ChartPoint point) {
-    return std::pair{(point.x - projection.left) >> projection.step,
-                     (projection.top - point.y) >> (projection.step + 1)};
-  };
   for (const ShipTrack& track : history.tracks) {
-    if (track.points.empty() || track.high.x < projection.left || track.low.x >= right ||
-        track.low.y > projection.top || track.high.y <= bottom) {
+    const std::vector<std::uint32_t>& drawn =
+        track.drawn[static_cast<std::size_t>(projection.step)];
+    if (drawn.empty() || drawn.back() >= track.points.size() || track.high.x < projection.left ||
+        track.low.x >= right || track.low.y > projection.top || track.high.y <= bottom) {
       continue;
     }
     // A line leaves out the cell it starts in: the oldest point is marked here.
     const ProjectedCell first = projectedCell(projection, track.points.front().point);
     if (first.index >= 0 && map.scratch.taken[static_cast<std::size_t>(first.index)] == free) {
       map.grid.cells[static_cast<std::size_t>(first.index)] =
-          track.points.size() > 1 && oldTrackStep(history, track.points[1].turn) ? older : newer;
+          drawn.size() > 1 && oldTrackStep(history, track.points[drawn[1]].turn) ? older : newer;
       map.scratch.taken[static_cast<std::size_t>(first.index)] = byCourse;
     }
-    ChartPoint from = track.points.front().point;
-    auto fromCell = cellKey(from);
-    for (std::size_t k = 1; k < track.points.size(); ++k) {
-      const TrackPoint& to = track.points[k];
-      const auto toCell = cellKey(to.point);
-      if (toCell == fromCell) continue;
-      drawLine(map, projection, from, to.point, oldTrackStep(history, to.turn) ? older : newer);
-      from = to.point;
-      fromCell = toCell;
+    for (std::size_t k = 1; k < drawn.size(); ++k) {
+      const TrackPoint& to = track.points[drawn[k]];
+      drawLine(map, projection, track.points[drawn[k - 1]].point, to.point,
+               oldTrackStep(history, to.turn) ? older : newer);
     }
   }
 }

@@ -85,6 +85,28 @@ TEST(ChartHistory, ATargetOutOfSightNowStandsWhereItWasLastSeen) {
   EXPECT_EQ(history.lastSeen[1].target.warp, 7);
 }
 
+TEST(ChartHistory, AtEachZoomStepATrackIsDrawnThroughThePointsACellApart) {
+  // Three light years a turn east, then a jump of 200 north, then back a little.
+  std::vector<TrackPoint> points;
+  for (std::uint16_t t = 0; t < 10; ++t) {
+    points.push_back({{static_cast<std::int32_t>(1000 + 3 * t), 1000}, t});
+  }
+  points.push_back({{1027, 1200}, 10});
+  points.push_back({{1026, 1200}, 11});
+  const ShipTrack track = shipTrack(4, points);
+  EXPECT_EQ(track.low, (ChartPoint{1000, 1000}));
+  EXPECT_EQ(track.high, (ChartPoint{1027, 1200}));
+  const std::pair<int, std::vector<std::uint32_t>> cases[] = {
+      {0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},  // 1 light year a column: every point
+      {2, {0, 2, 4, 6, 8, 10, 11}},                 // 4: every other
+      {4, {0, 6, 10, 11}},                          // 16
+      {6, {0, 10, 11}},                             // 64: the jump north alone, and the last
+  };
+  for (const auto& [step, drawn] : cases) {
+    EXPECT_EQ(track.drawn[static_cast<std::size_t>(step)], drawn) << step;
+  }
+}
+
 TEST(ChartHistory, NoKeptTurnBeforeTheShownOneKeepsNothing) {
   Turn shown;
   shown.ship(12, 1, 1);

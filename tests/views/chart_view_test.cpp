@@ -567,13 +567,9 @@ TEST(ChartPageDrawing, HDrawsTheOwnShipsTracksAndTheTargetsLastSeen) {
   page.open();
   // The ship came from 40 light years west in turn 10, by 20 west in turn 11.
   ChartHistory& history = page.state.history;
-  history.tracks.push_back({1,
-                            {{{1460, 1200}, 10}, {{1480, 1200}, 11}, {{1500, 1200}, 14}},
-                            {1460, 1200},
-                            {1500, 1200}});
-  // Another far off the map, whose box leaves it out.
   history.tracks.push_back(
-      {1, {{{9000, 9000}, 10}, {{9100, 9000}, 14}}, {9000, 9000}, {9100, 9000}});
+      shipTrack(1, {{{1460, 1200}, 10}, {{1480, 1200}, 11}, {{1500, 1200}, 14}}));
+  history.tracks.push_back(shipTrack(1, {{{9000, 9000}, 10}, {{9100, 9000}, 14}}));  // off the map
   history.lastSeen.push_back(
       {TargetRecord{227, 5, 0, 1540, 1200, 1, 65, chars<20>("Salt Widow")}, 11});
   history.firstTurn = 10;
