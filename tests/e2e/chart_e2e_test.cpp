@@ -268,5 +268,41 @@ TEST(ChartHistoryBrowse, HWithSinceDrawsTracksAndNamesALastSeenTargetAboveTheBot
   EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
 }
 
+TEST(ChartHistoryBrowse, HWithAHistoryAt200By60DrawsTheTargetLastSeenFourTurnsAgo) {
+  ScratchDirectory game{makeScratchDirectory("quellmar-chart-kept")};
+  std::string made =
+      "cd " + shellQuoted(game.path) + " && " + shellQuoted(QUELLMAR_DEMO_WRITER) + " . >/dev/null";
+  for (int turn = 1; turn <= 5; ++turn) {
+    made += " && " + shellQuoted(QUELLMAR_EXPORT_BINARY) + " --sqlite history.db turn" +
+            std::to_string(turn) + ".rst";
+  }
+  ASSERT_EQ(runShellCommand(made), 0);
+  TerminalSession session;
+  SessionOptions options = wrappedRun(game.path, "--history history.db turn5.rst");
+  options.columns = 200;
+  options.rows = 60;
+  ASSERT_TRUE(startSession(session, options));
+  ASSERT_TRUE(waitForText(session, "turn 41 of 37-41")) << captureText(session);
+  sendKeys(session, {"C"});
+  ASSERT_TRUE(waitForText(session, "from Brass Lantern")) << captureText(session);
+  // Salt Widow, last seen in turn 37: 9 columns east and 14 rows south of ship 12
+  // in the middle cell of 200 x 59.
+  const auto lastSeenShown = [](const CapturedScreen& screen) {
+    return cellsText(screen, 109, 44, 1) == "▼" && attributeAt(screen, 109, 44) == 6;
+  };
+  waitUntilSettled(session);
+  EXPECT_FALSE(lastSeenShown(captureScreen(session)));
+  sendKeys(session, {"H"});
+  EXPECT_TRUE(lastSeenShown(waitForScreen(session, lastSeenShown))) << captureText(session);
+  sendKeys(session, {"H"});
+  const CapturedScreen hidden =
+      waitForScreen(session, [&](const CapturedScreen& screen) { return !lastSeenShown(screen); });
+  EXPECT_FALSE(lastSeenShown(hidden)) << captureText(session);
+  sendKeys(session, {"Escape"});
+  ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
+  sendKeys(session, {"Escape"});
+  EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
+}
+
 }  // namespace
 }  // namespace quellmar
