@@ -163,14 +163,22 @@ TEST_F(ChartBrowse, AResizeWhileOpenDrawsItAgainAtTheNewSize) {
   start();
   sendKeys(session, {"C"});
   waitForStatus("(1467,1234)", 25);
+  // Waited for whole: the status row may show before the map rows are all drawn.
+  const auto drawnAt = [&](int columns, int rows) {
+    return waitForScreen(session, [&](const CapturedScreen& current) {
+      return cellsText(current, 1, rows, 11) == "(1467,1234)" &&
+             cellsText(current, (columns + 1) / 2, rows / 2, 1) == "▲";
+    });
+  };
   resizeSession(session, 120, 40);
-  CapturedScreen screen = waitForStatus("(1467,1234)", 40);
+  CapturedScreen screen = drawnAt(120, 40);
   EXPECT_EQ(attributeAt(screen, 120, 40), statusColours) << captureText(session);
-  EXPECT_EQ(cellsText(screen, 60, 20, 1), "▲");
+  EXPECT_EQ(cellsText(screen, 60, 20, 1), "▲") << captureText(session);
   resizeSession(session, 70, 20);
   ASSERT_TRUE(waitForText(session, "needs a terminal of 80 x 25")) << captureText(session);
   resizeSession(session, 80, 25);
-  screen = waitForStatus("(1467,1234)", 25);
+  screen = drawnAt(80, 25);
+  EXPECT_EQ(cellsText(screen, 1, 25, 11), "(1467,1234)") << captureText(session);
   EXPECT_EQ(cellsText(screen, 40, 12, 1), "▲") << captureText(session);
   sendKeys(session, {"Escape"});
   ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
