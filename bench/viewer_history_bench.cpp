@@ -2,8 +2,9 @@
 // players, 100 turns each, every file kept): the real binary's start to its first
 // frame beside the bare curses program's (the floor) and the viewer on the same
 // turn without --history; < (a kept turn loaded from its file) beside Right; H for
-// a planet present in all 100 of the player's turns, in memory with the database
-// as the viewer reads it; and the peak resident memory with and without --history.
+// a planet present in all 100 of the player's turns, and G (the score race over
+// the 100 kept turns, goal: at most 10 ms), in memory with the database as the
+// viewer reads it; and the peak resident memory with and without --history.
 // QUELLMAR_BENCH_HISTORY_TURNS sets the turns a player (100 by default).
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "export/history_database.hpp"
 #include "pty_program.hpp"
 #include "rules/sections.hpp"
+#include "shell/program_pages.hpp"
 #include "shell/record_history.hpp"
 #include "shell/startup.hpp"
 #include "turn_builder/result_file.hpp"
@@ -143,31 +146,66 @@ void BM_TurnBeforeKey(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnBeforeKey)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
+// The viewer's start-up with --history on the game, as the program makes it, and
+// the view its pages are given; no turn when it failed (the benchmark then says why).
+struct StartedWithHistory {
+  StartupOutcome outcome;
+  TextScreen screen;
+  std::unique_ptr<ViewContext> view;
+
+  explicit StartedWithHistory(benchmark::State& state) {
+    game();
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(game().directory);
+    std::ostringstream out, err;
+    outcome = runStartup({"--history", "game.db", "turn.rst"}, out, err);
+    std::filesystem::current_path(previous);
+    if (!outcome.turn || !outcome.steps) {
+      state.SkipWithError(err.str().c_str());
+      return;
+    }
+    const ViewContext base{outcome.turn->result, outcome.turn->reference, outcome.turn->settings,
+                           screen};
+    view = std::make_unique<ViewContext>(shownView(base, outcome.steps.get()));
+  }
+};
+
 // H's work for the first planet, present in every one of the player's turns.
 void BM_HistoryPageOfAPlanet(benchmark::State& state) {
-  game();
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(game().directory);
-  std::ostringstream out, err;
-  StartupOutcome outcome = runStartup({"--history", "game.db", "turn.rst"}, out, err);
-  std::filesystem::current_path(previous);
-  if (!outcome.turn || !outcome.steps) {
-    state.SkipWithError(err.str().c_str());
-    return;
-  }
-  TextScreen screen;
-  const ViewContext base{outcome.turn->result, outcome.turn->reference, outcome.turn->settings,
-                         screen};
-  const ViewContext view = shownView(base, outcome.steps.get());
+  StartedWithHistory started(state);
+  if (!started.view) return;
+  const ViewContext& view = *started.view;
   std::size_t rows = 0;
   for (auto _ : state) {
-    const RecordHistory history = recordHistory(view, outcome.steps.get(), section::planets, 1);
+    const RecordHistory history =
+        recordHistory(view, started.outcome.steps.get(), section::planets, 1);
     rows = history.rows.size();
     benchmark::DoNotOptimize(rows);
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_HistoryPageOfAPlanet)->Unit(benchmark::kMillisecond);
+
+// G's work on its first opening: every kept turn's scores read, then the page
+// drawn at 80 x 25.
+void BM_ScoreRaceOpen(benchmark::State& state) {
+  StartedWithHistory started(state);
+  if (!started.view) return;
+  const ViewContext& view = *started.view;
+  BrowsePages pages;
+  pages.steps = started.outcome.steps.get();
+  BrowseState browse;
+  CellGrid grid;
+  resetGrid(grid, GridSize{});
+  for (auto _ : state) {
+    pages.scoreRaceState = {};  // the first opening, which reads every kept turn
+    pages.scoreRace.open(view, browse, pages);
+    pages.scoreRace.draw(PageDrawing{view, browse, pages, {}, &grid});
+    benchmark::DoNotOptimize(grid.cells.data());
+  }
+  state.counters["turns"] = static_cast<double>(pages.scoreRaceState.turns.size());
+}
+BENCHMARK(BM_ScoreRaceOpen)->Unit(benchmark::kMillisecond);
 
 double peakResidentKib(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");

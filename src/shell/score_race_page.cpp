@@ -16,10 +16,13 @@ RaceTurn raceTurnOf(const TurnInfo& info) {
 }
 
 // Every turn at hand: each kept turn (the two of --since among them) read without
-// changing the one on show, a turn that cannot be read left out; else the one.
+// changing the one on show, a turn that cannot be read left out, once a run; else
+// the one.
 void openScoreRace(const ViewContext& view, BrowseState&, BrowsePages& pages) {
   ScoreRaceState& race = pages.scoreRaceState;
+  if (pages.steps != nullptr && race.readFrom == pages.steps && !race.turns.empty()) return;
   race.turns.clear();
+  race.readFrom = pages.steps;
   if (pages.steps != nullptr) {
     std::unique_ptr<ResultData> scratch;
     std::string failure;

@@ -14,6 +14,9 @@ namespace quellmar {
 struct ScoreRaceState {
   std::vector<RaceTurn> turns;  // read when the page opens, oldest first
   RaceQuantity quantity = RaceQuantity::score;
+  // The kept turns `turns` were read from: they stay the same for the whole run,
+  // so the page opens again without reading them again.
+  const void* readFrom = nullptr;
 };
 
 Page scoreRacePage();

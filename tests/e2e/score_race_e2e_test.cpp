@@ -1,6 +1,6 @@
-// The score race in the real binary in tmux on the demo game: its two turns of
-// --since as lines in a UTF-8 locale, Right and G; one turn as bars under LANG=C,
-// where nothing but ASCII reaches the terminal.
+// The score race in the real binary in tmux on the demo game's history.db of five
+// turns: lines in a UTF-8 locale at 200 x 60, Right and G; at 80 x 25 under
+// LANG=C, where nothing but ASCII reaches the terminal.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,15 +12,20 @@ namespace {
 
 using namespace ::quellmar::testing;
 
-// The demo game as its writer makes it: turn1.rst to turn5.rst.
-std::string writeDemoTurns() {
+// The demo game as its writer makes it, turn1.rst to turn5.rst, each kept in
+// history.db.
+std::string writeDemoHistory() {
   const std::string directory = makeScratchDirectory("quellmar-race-e2e");
-  EXPECT_EQ(runShellCommand(shellQuoted(QUELLMAR_DEMO_WRITER) + " " + shellQuoted(directory)), 0);
+  std::string made = shellQuoted(QUELLMAR_DEMO_WRITER) + " . >/dev/null";
+  for (int turn = 1; turn <= 5; ++turn)
+    made += " && " + shellQuoted(QUELLMAR_EXPORT_BINARY) + " --sqlite history.db turn" +
+            std::to_string(turn) + ".rst";
+  EXPECT_EQ(runShellCommand("cd " + shellQuoted(directory) + " && " + made), 0);
   return directory;
 }
 
 struct ScoreRaceRun : ::testing::Test {
-  ScratchDirectory game{writeDemoTurns()};
+  ScratchDirectory game{writeDemoHistory()};
   TerminalSession session;
 
   void start(const std::string& arguments, const char* locale, int columns, int rows) {
@@ -33,10 +38,10 @@ struct ScoreRaceRun : ::testing::Test {
   }
 };
 
-TEST_F(ScoreRaceRun, TheTurnsOfSinceAsLinesThenThePlanetsAndBack) {
-  start("--since turn1.rst turn2.rst", "C.UTF-8", 100, 30);
+TEST_F(ScoreRaceRun, TheKeptTurnsAsLinesThenThePlanetsAndBack) {
+  start("--history history.db turn5.rst", "C.UTF-8", 200, 60);
   sendKeys(session, {"G"});
-  ASSERT_TRUE(waitForText(session, "Score race: score by turn, turns 37 to 38"))
+  ASSERT_TRUE(waitForText(session, "Score race: score by turn, turns 37 to 41"))
       << captureText(session);
   const std::string race = captureText(session);
   EXPECT_NE(race.find("·"), std::string::npos) << race;  // the lines between the turns
@@ -49,12 +54,13 @@ TEST_F(ScoreRaceRun, TheTurnsOfSinceAsLinesThenThePlanetsAndBack) {
   EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
 }
 
-TEST_F(ScoreRaceRun, UnderLangCOneTurnIsBarsInPlainAscii) {
-  start("turn1.rst", "C", 80, 25);
+TEST_F(ScoreRaceRun, UnderLangCOnlyAsciiReachesTheTerminal) {
+  start("--history history.db turn5.rst", "C", 80, 25);
   sendKeys(session, {"g"});
-  ASSERT_TRUE(waitForText(session, "Score race: score in turn 37")) << captureText(session);
+  ASSERT_TRUE(waitForText(session, "Score race: score by turn, turns 37 to 41"))
+      << captureText(session);
   const std::string race = captureText(session);
-  EXPECT_NE(race.find("##"), std::string::npos) << race;  // bars
+  EXPECT_NE(race.find("...."), std::string::npos) << race;  // the lines between the turns
   for (const char byte : race) ASSERT_EQ(static_cast<unsigned char>(byte) & 0x80, 0) << race;
   sendKeys(session, {"q"});
   ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);

@@ -111,6 +111,36 @@ TEST_F(ScoreRaceBrowse, TheTurnsOfSinceAreLinesWithTheChangeSinceTheTurnBefore) 
   EXPECT_TRUE(frames[3].cells == frames[0].cells);
 }
 
+TEST_F(ScoreRaceBrowse, KeptTurnsAreReadOnceARunAndOneThatCannotBeIsLeftOut) {
+  // Four kept turns, the first two only loadable on asking, the second not at all;
+  // the last two given.
+  TurnSteps steps;
+  for (std::uint16_t turn = 35; turn <= 36; ++turn)
+    steps.turns.push_back({turn, nullptr, {}, false});
+  steps.turns.push_back({37, demo.result.get(), {}, true});
+  steps.turns.push_back({38, next.get(), {}, true});
+  int loads = 0;
+  steps.load = [&](std::size_t index, ResultData& into) -> LoadStatus {
+    ++loads;
+    if (index == 1) return LoadError{LoadFailure::readFailed, "game.db", "damaged", 0};
+    into = *demo.result;
+    into.turnInfo.turn = 35;
+    return {};
+  };
+  showTurn(steps, 3);
+  const ViewContext view{*next, *demo.reference, settings, screen};
+  BrowsePages pages;
+  pages.steps = &steps;
+  press({typed('G'), esc, typed('G'), esc, esc});
+  Display display = testing::recordingDisplay(frames, size);
+  drawSummaryFrame(shownView(view, pages.steps));
+  runBrowseLoop(view, keyboard, display, std::move(pages));
+  ASSERT_EQ(frames.size(), 5u);
+  EXPECT_EQ(frames[1].row(1), " Score race: score by turn, turns 35 to 38");
+  EXPECT_TRUE(frames[3].cells == frames[1].cells);
+  EXPECT_EQ(loads, 2);  // turns 35 and 36 once each, on the first opening
+}
+
 TEST_F(ScoreRaceBrowse, WithoutUtf8EveryCellIsPlainAscii) {
   plain = true;
   press({typed('G'), esc, typed('G'), scan::right, scan::right, esc, esc});
