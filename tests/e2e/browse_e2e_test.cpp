@@ -3,8 +3,11 @@
 // the size notice, and a terminal given back as it was found.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/exit_harness.hpp"
@@ -55,6 +58,40 @@ int reportedExit(const TerminalSession& session) {
 }
 
 constexpr const char* usableModes = "echo icanon isig";
+
+// What the process of `pidFile` has read so far (its rchar), or -1.
+long bytesReadBy(const std::string& pidFile) {
+  std::ifstream pidText(pidFile);
+  long pid = 0;
+  if (!(pidText >> pid)) return -1;
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string name;
+  long value = 0;
+  while (io >> name >> value) {
+    if (name == "rchar:") return value;
+  }
+  return -1;
+}
+
+// Waits until the process has read `count` bytes more than `before` and then
+// reads nothing more for a while: keys sent before a resize are then taken before
+// it, however slowly a loaded machine lets the program run.
+bool waitUntilRead(const std::string& pidFile, long before, long count) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  long last = -1;
+  int quiet = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const long now = bytesReadBy(pidFile);
+    if (now >= before + count && now == last) {
+      if (++quiet >= 5) return true;
+    } else {
+      quiet = 0;
+    }
+    last = now;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
 
 int highlightedMenuRow(const CapturedScreen& screen) {
   for (int row = 5; row <= 11; ++row) {
@@ -326,7 +363,11 @@ TEST_F(DemoBrowse, SmallTerminalShowsTheNoticeUntilResized) {
   const std::string notice = captureText(session);
   EXPECT_NE(notice.find("70 x 20"), std::string::npos) << notice;
   EXPECT_EQ(notice.find(title), std::string::npos);
+  const std::string pidFile = game.path + "/quellmar.pid";
+  const long before = bytesReadBy(pidFile);
+  ASSERT_GE(before, 0);
   sendKeys(session, {"Down"});  // no key but Esc acts while the notice shows
+  ASSERT_TRUE(waitUntilRead(pidFile, before, 3));
 
   resizeSession(session, 80, 25);
   ASSERT_TRUE(waitForText(session, title)) << captureText(session);
