@@ -66,6 +66,9 @@ std::optional<ChartSelection> pickOf(const ChartObject& object, bool targetsToo)
   if (targetsToo && object.kind == ChartObjectKind::target) {
     return ChartSelection{ChartPick::target, object.number};
   }
+  if (targetsToo && object.kind == ChartObjectKind::lastSeen) {
+    return ChartSelection{ChartPick::lastSeen, object.number};
+  }
   // Unchosen, a planet's record counts only while the planet is the player's.
   if (object.planetRecord != 0 && (targetsToo || object.kind != ChartObjectKind::planet)) {
     return ChartSelection{ChartPick::planet, object.planetRecord};

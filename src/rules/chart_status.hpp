@@ -102,8 +102,9 @@ std::string chartStatusText(const ChartStatus& status);
 std::string chartStatusLine(const ChartStatus& status, int columns);
 
 // The record Enter selects: the object Tab chose, or else the first own planet or
-// own ship of the cursor's cell in the status line's order.
-enum class ChartPick : std::uint8_t { planet, ship, target };
+// own ship of the cursor's cell in the status line's order. A last-seen target's
+// `record` is its place (from 1) in the history's last-seen targets.
+enum class ChartPick : std::uint8_t { planet, ship, target, lastSeen };
 struct ChartSelection {
   ChartPick pick = ChartPick::planet;
   std::uint16_t record = 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rules/chart_history.hpp"
 #include "rules/chart_status.hpp"
@@ -38,6 +39,7 @@ struct ChartKeyTarget {
   BrowseState& state;
   StarChartState& chart;
   const TurnSteps* steps;  // the kept turns, null when only one is loaded
+  BrowsePages& pages;
 };
 
 // The cursor's cell is another one: Tab starts again from none.
@@ -174,6 +176,14 @@ KeyAnswer select(ChartKeyTarget& target) {
       chartSelection(target.chart.view, target.chart.objects, target.chart.cellChoice);
   if (!selection) return KeyAnswer::handled;
   BrowseState& state = target.state;
+  // The frame has no record of a last-seen target in this turn: its history has.
+  if (selection->pick == ChartPick::lastSeen) {
+    const std::vector<LastSeenTarget>& seen = target.chart.history.lastSeen;
+    if (selection->record < 1 || selection->record > seen.size()) return KeyAnswer::handled;
+    const TargetRecord& ship = seen[selection->record - 1u].target;
+    openTargetHistory(target.view, state, target.pages, ship.id, ship.hullType);
+    return KeyAnswer::close;
+  }
   state.currentSection = selection->pick == ChartPick::ship     ? section::ships
                          : selection->pick == ChartPick::target ? section::targets
                                                                 : section::planets;
@@ -236,11 +246,12 @@ of that ship or target.)"},
      {{{{false, 'M'}, measureFromHere}, {{false, 'm'}, measureFromHere}}}},
     {{{"Enter", "show the chosen one"},
       "Enter",
-      "closes the chart and shows the chosen object in Ships, Planets or Targets (none chosen: "
-      "the cell's first own ship or planet)",
+      "closes the chart and shows the chosen object in Ships, Planets or Targets, a last-seen "
+      "target in its history (none chosen: the cell's first own ship or planet)",
       R"(Close the chart and show the chosen object: an own ship in Ships, an own planet
-in Planets, a target in Targets (a planet that is not the player's has no page:
-nothing happens).
+in Planets, a target in Targets, a target last seen in an earlier turn on its
+history page, as H shows one in the frame (a planet that is not the player's has
+no page: nothing happens).
 With none chosen, the first own planet or ship of the cell in the bottom row's
 order.)"},
      {{{{false, enterKey}, select}, {{false, lineFeedKey}, select}}}},
@@ -287,7 +298,7 @@ in ID order, round; the bottom row names it first and Enter takes it.)"},
 
 // Every other key does nothing here: the frame's keys wait until the chart closes.
 KeyAnswer answerChart(const ViewContext& view, BrowseState& state, BrowsePages& pages, Key key) {
-  ChartKeyTarget target{view, state, pages.chartState.chart, pages.steps};
+  ChartKeyTarget target{view, state, pages.chartState.chart, pages.steps, pages};
   return answerKey(chartKeys, target, key).value_or(KeyAnswer::handled);
 }
 

@@ -4,9 +4,10 @@
 // k, l move the cursor, PgUp and + zoom in, PgDn and - out, Home goes back to
 // where it opened, Tab and Shift-Tab choose among the objects of the cursor's
 // cell, M measures the way from the chosen one (or the cursor's position), Enter
-// shows the chosen one (or the first own ship or planet there) in the frame, R
-// shows the reach rings, T the threats, ] and [ go to the next and previous own
-// ship, } and { to the next and previous target, and Esc, C, c and q close it.
+// shows the chosen one (or the first own ship or planet there) in the frame, or
+// a last-seen target's history, R shows the reach rings, T the threats, H the
+// history overlay, ] and [ go to the next and previous own ship, } and { to the
+// next and previous target, and Esc, C, c and q close it.
 // The frame comes back as it was.
 #pragma once
 

@@ -90,24 +90,24 @@ TurnChanges pairOne(const ResultData& older, int section, std::size_t oldPositio
   return changes;
 }
 
-}  // namespace
+// "Planet 17 Fenmarka": the section's word and the row's first two values.
+std::string historyName(int section, const ListTable& row) {
+  constexpr std::string_view words[] = {"Ship", "Planet", "Starbase", "Target"};
+  std::string name(words[static_cast<std::size_t>(section - section::ships)]);
+  if (!row.rows.empty())
+    for (std::size_t c = 0; c < 2 && c < row.rows.front().cells.size(); ++c)
+      name += " " + row.rows.front().cells[c].text;
+  return name;
+}
 
-RecordHistory recordHistory(const ViewContext& view, const TurnSteps* steps, int section,
-                            std::uint16_t record) {
+// The rows of the thing `wanted` names, from the shown turn (which may lack it)
+// out to where its key names another; columns and name from the newest turn that
+// has it, when the shown one does not.
+RecordHistory historyOf(const ViewContext& view, const TurnSteps* steps, int section,
+                        const Identity& wanted) {
   RecordHistory history;
-  const std::size_t shownPosition = record > 0 ? record - 1u : 0u;
-  const std::optional<Identity> wanted = identityOf(view.result, section, shownPosition);
-  if (!wanted) return history;
   history.section = section;
   const ComputeContext context = computeContext(view);
-  const ListTable shownRow = sectionListRow(section, view.result, shownPosition, context);
-  history.columns = shownRow.columns;
-  constexpr std::string_view words[] = {"Ship", "Planet", "Starbase", "Target"};
-  history.name = std::string(words[static_cast<std::size_t>(section - section::ships)]);
-  if (!shownRow.rows.empty())
-    for (std::size_t c = 0; c < 2 && c < shownRow.rows.front().cells.size(); ++c)
-      history.name += " " + shownRow.rows.front().cells[c].text;
-
   const std::size_t turnCount = steps != nullptr ? steps->turns.size() : 1;
   const std::size_t shown = steps != nullptr ? steps->shown : 0;
   // Oldest first: each turn is compared with the one before it, so two are held.
@@ -129,7 +129,7 @@ RecordHistory recordHistory(const ViewContext& view, const TurnSteps* steps, int
       }
     }
     std::size_t position = 0;
-    const Presence here = find(*turn, section, *wanted, position);
+    const Presence here = find(*turn, section, wanted, position);
     presence.push_back(here);
     RecordHistoryRow& row = rows.emplace_back();
     row.turnIndex = index;
@@ -137,6 +137,10 @@ RecordHistory recordHistory(const ViewContext& view, const TurnSteps* steps, int
     if (here == Presence::same) {
       row.record = static_cast<std::uint16_t>(position + 1);
       ListTable one = sectionListRow(section, *turn, position, context);
+      if (index <= shown || history.columns.empty()) {
+        history.columns = one.columns;
+        history.name = historyName(section, one);
+      }
       if (!one.rows.empty()) row.cells = std::move(one.rows.front().cells);
       if (previous != nullptr) {
         const TurnChanges pair = pairOne(*previous, section, previousPosition, position);
@@ -144,7 +148,6 @@ RecordHistory recordHistory(const ViewContext& view, const TurnSteps* steps, int
                                      listRecordChanges(section, pair, *turn, context, position));
       }
     }
-    row.changed.resize(history.columns.size(), false);
     previous = here == Presence::same ? turn : nullptr;
     previousPosition = position;
   }
@@ -153,9 +156,26 @@ RecordHistory recordHistory(const ViewContext& view, const TurnSteps* steps, int
   while (first > 0 && presence[first - 1] != Presence::another) --first;
   std::size_t last = shown;
   while (last + 1 < presence.size() && presence[last + 1] != Presence::another) ++last;
-  for (std::size_t index = last + 1; index-- > first;)
+  for (std::size_t index = last + 1; index-- > first;) {
+    rows[index].changed.resize(history.columns.size(), false);
     history.rows.push_back(std::move(rows[index]));
+  }
   return history;
+}
+
+}  // namespace
+
+RecordHistory recordHistory(const ViewContext& view, const TurnSteps* steps, int section,
+                            std::uint16_t record) {
+  const std::size_t shownPosition = record > 0 ? record - 1u : 0u;
+  const std::optional<Identity> wanted = identityOf(view.result, section, shownPosition);
+  if (!wanted) return {};
+  return historyOf(view, steps, section, *wanted);
+}
+
+RecordHistory targetHistory(const ViewContext& view, const TurnSteps* steps, std::uint16_t id,
+                            std::uint16_t hull) {
+  return historyOf(view, steps, section::targets, Identity{id, hull});
 }
 
 }  // namespace quellmar

@@ -20,4 +20,9 @@ namespace quellmar {
 RecordHistory recordHistory(const ViewContext& view, const TurnSteps* steps, int section,
                             std::uint16_t record);
 
+// The history of the target of ID `id` and hull `hull`, which the shown turn may
+// lack (a target last seen in a kept turn before it).
+RecordHistory targetHistory(const ViewContext& view, const TurnSteps* steps, std::uint16_t id,
+                            std::uint16_t hull);
+
 }  // namespace quellmar

@@ -1,6 +1,7 @@
 #include "shell/record_history_page.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "rules/sections.hpp"
 #include "screen/keyboard.hpp"
@@ -113,15 +114,22 @@ would step to it.)"},
        {{false, 'q'}, closeHistory}}}},
 };
 
-void openHistory(const ViewContext& view, BrowseState& state, BrowsePages& pages) {
+// The cursor on the row of the turn on show.
+void startHistory(const ViewContext& view, BrowseState& state, BrowsePages& pages,
+                  RecordHistory history) {
   RecordHistoryPageState& page = pages.historyState;
   page = {};
-  page.history = recordHistory(view, pages.steps, state.currentSection, currentRecord(state));
+  page.history = std::move(history);
   const std::size_t shown = pages.steps != nullptr ? pages.steps->shown : 0;
   for (std::size_t r = 0; r < page.history.rows.size(); ++r)
     if (page.history.rows[r].turnIndex == shown) page.cursor = r;
   HistoryKeyTarget target{view, state, pages};
   moveTo(target, static_cast<std::ptrdiff_t>(page.cursor));
+}
+
+void openHistory(const ViewContext& view, BrowseState& state, BrowsePages& pages) {
+  startHistory(view, state, pages,
+               recordHistory(view, pages.steps, state.currentSection, currentRecord(state)));
 }
 
 void drawHistory(const PageDrawing& drawing) {
@@ -146,6 +154,12 @@ void openRecordHistory(const ViewContext& view, BrowseState& state, BrowsePages&
   const int section = state.currentSection;
   if (section < section::ships || section > section::targets) return;
   openPage(view, state, pages, pages.recordHistory);
+}
+
+void openTargetHistory(const ViewContext& view, BrowseState& state, BrowsePages& pages,
+                       std::uint16_t id, std::uint16_t hull) {
+  startHistory(view, state, pages, targetHistory(view, pages.steps, id, hull));
+  state.openPage = &pages.recordHistory;  // its own opening would take the frame's record
 }
 
 RegisteredKeyTable recordHistoryKeyTable() {

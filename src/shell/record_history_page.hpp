@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "shell/key_table.hpp"
 #include "shell/page.hpp"
@@ -22,6 +23,11 @@ Page recordHistoryPage();
 
 // Opens the page on the frame's record; nothing in a section without histories.
 void openRecordHistory(const ViewContext& view, BrowseState& state, BrowsePages& pages);
+
+// Opens the page on the target of `id` and `hull`, which the frame may have no
+// record of in the turn on show.
+void openTargetHistory(const ViewContext& view, BrowseState& state, BrowsePages& pages,
+                       std::uint16_t id, std::uint16_t hull);
 
 RegisteredKeyTable recordHistoryKeyTable();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/exit_harness.hpp"
 #include "rules/text.hpp"
@@ -227,7 +228,8 @@ TEST_F(ChartBrowse, LeftKeysShowWhatAFullRepaintShows) {
   EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
 }
 
-TEST(ChartHistoryBrowse, HWithSinceDrawsTracksAndNamesALastSeenTargetAboveTheBottomRow) {
+TEST(ChartHistoryBrowse,
+     HWithSinceDrawsTracksAndNamesALastSeenTargetAboveTheBottomRowAndEnterOpensItsHistory) {
   ScratchDirectory game{makeScratchDirectory("quellmar-chart-history")};
   ASSERT_EQ(runShellCommand(shellQuoted(QUELLMAR_DEMO_WRITER) + " " + shellQuoted(game.path)), 0);
   TerminalSession session;
@@ -270,13 +272,19 @@ TEST(ChartHistoryBrowse, HWithSinceDrawsTracksAndNamesALastSeenTargetAboveTheBot
     return cellsText(current, 1, 24, 10) != "Salt Widow";
   });
   EXPECT_EQ(trackCells(), 0) << captureText(session);
+  // Shown again, Tab and Enter on it: its history, though turn 41 has no record of it.
+  sendKeys(session, {"H"});
+  rowStarts(24, "Salt Widow (ID 227, Drusse Corsairs) seen turn 37");
+  sendKeys(session, {"Tab", "Enter"});
+  ASSERT_TRUE(waitForText(session, "Target 227 Salt Widow")) << captureText(session);
   sendKeys(session, {"Escape"});
   ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
   sendKeys(session, {"Escape"});
   EXPECT_EQ(expectTerminalGivenBack(session, game.path), 0);
 }
 
-TEST(ChartHistoryBrowse, HWithAHistoryAt200By60DrawsTheTargetLastSeenFourTurnsAgo) {
+TEST(ChartHistoryBrowse,
+     HWithAHistoryAt200By60DrawsTheTargetLastSeenFourTurnsAgoAndEnterOpensItsHistory) {
   ScratchDirectory game{makeScratchDirectory("quellmar-chart-kept")};
   std::string made =
       "cd " + shellQuoted(game.path) + " && " + shellQuoted(QUELLMAR_DEMO_WRITER) + " . >/dev/null";
@@ -306,6 +314,15 @@ TEST(ChartHistoryBrowse, HWithAHistoryAt200By60DrawsTheTargetLastSeenFourTurnsAg
   const CapturedScreen hidden =
       waitForScreen(session, [&](const CapturedScreen& screen) { return !lastSeenShown(screen); });
   EXPECT_FALSE(lastSeenShown(hidden)) << captureText(session);
+  // On it, Tab and Enter: its history on the whole terminal, turn 37 with values.
+  sendKeys(session, {"H"});
+  waitForScreen(session, lastSeenShown);
+  std::vector<std::string> toIt(9, "Right");
+  toIt.insert(toIt.end(), 14, "Down");
+  toIt.insert(toIt.end(), {"Tab", "Enter"});
+  sendKeys(session, toIt);
+  ASSERT_TRUE(waitForText(session, "Target 227 Salt Widow")) << captureText(session);
+  EXPECT_NE(captureText(session).find("   37"), std::string::npos) << captureText(session);
   sendKeys(session, {"Escape"});
   ASSERT_TRUE(waitForText(session, "[Esc] Exit")) << captureText(session);
   sendKeys(session, {"Escape"});

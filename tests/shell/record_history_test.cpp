@@ -13,6 +13,7 @@
 
 #include "screen/colours.hpp"
 #include "screen/grid_text.hpp"
+#include "screen/keyboard.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
 #include "support/kept_turns.hpp"
@@ -172,6 +173,40 @@ TEST_F(History, HOpensThePageAndEnterShowsThatTurnWithTheRecord) {
             numberOf(turn40.planetRecords, turn40.planetCount, 17));
   EXPECT_EQ(gridCell(frames[4], 1, 3).attribute, colour::white + 16 * colour::red);
   EXPECT_NE(gridRowText(frames[5], 3).find("turn 40 of 37-41"), std::string::npos);
+}
+
+// On the chart with H: Tab and Enter on Salt Widow, out of sight since turn 37,
+// open its history though turn 41 has no record of it; End and Enter then show
+// turn 37 with it in Targets.
+TEST_F(History, EnterOnALastSeenTargetOfTheChartOpensItsHistory) {
+  const ResultData& newest = *turns.back();
+  const std::uint16_t ship = numberOf(newest.shipRecords, newest.shipCount, 12);
+  ASSERT_GT(ship, 0);
+  std::initializer_list<int> codes = {
+      character('C'),  scan::pageDown,  character('H'), scan::right,    scan::right,
+      scan::right,     scan::right,     scan::right,    scan::down,     scan::down,
+      scan::down,      scan::down,      scan::down,     scan::down,     scan::down,
+      character('\t'), character('\r'), scan::end,      character('\r')};
+  browse(codes, section::ships, ship);
+  ASSERT_EQ(frames.size(), codes.size() + 1);
+  EXPECT_NE(gridRowText(frames[16], 30).find("[1/1] Salt Widow (ID 227"), std::string::npos)
+      << gridRowText(frames[16], 30);
+  const CellGrid& page = frames[17];
+  EXPECT_EQ(page.size.width, 100);
+  EXPECT_EQ(gridRowText(page, 1).substr(0, 5), " Turn");
+  for (int row = 2; row <= 6; ++row)
+    EXPECT_EQ(gridRowText(page, row).substr(0, 5), "   " + std::to_string(43 - row));
+  EXPECT_NE(gridRowText(page, 30).find("Target 227 Salt Widow"), std::string::npos)
+      << gridRowText(page, 30);
+  EXPECT_EQ(gridCell(page, 1, 2).attribute, colour::white + 16 * colour::red);  // on turn 41
+  EXPECT_NE(gridRowText(page, 6).find("Salt Widow"), std::string::npos);        // seen in 37 alone
+  EXPECT_EQ(gridRowText(page, 5).find("Salt Widow"), std::string::npos);
+
+  EXPECT_NE(gridRowText(frames[19], 3).find("turn 37 of 37-41"), std::string::npos);
+  EXPECT_EQ(last.currentSection, section::targets);
+  const ResultData& oldest = *turns.front();
+  EXPECT_EQ(recordOf(last.cursor, section::targets),
+            numberOf(oldest.targetRecords, oldest.targetCount, 227));
 }
 
 TEST_F(History, NoHistoryOutsideTheRecordSections) {

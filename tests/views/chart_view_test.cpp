@@ -595,7 +595,7 @@ TEST(ChartPageDrawing, HDrawsTheOwnShipsTracksAndTheTargetsLastSeen) {
   EXPECT_EQ(page.at(1, 24).attribute, attributeOf(colour::white, colour::green));
   EXPECT_EQ(page.status().substr(0, 42), "(1540,1200)  from Brass Lantern: 40 LY, 1 ");
   EXPECT_NE(page.status().find("  Salt Widow (ID"), std::string::npos) << page.status();
-  // Tab chooses it among the cell's other objects; Enter has no record for it.
+  // Tab chooses it among the cell's other objects; Enter takes its history.
   page.state.view.cursor = {1520, 1200};
   page.state.view.zoomStep = widestZoomStep;  // the ship and both targets in one cell
   page.draw(140, 43);
@@ -604,7 +604,8 @@ TEST(ChartPageDrawing, HDrawsTheOwnShipsTracksAndTheTargetsLastSeen) {
   page.draw(140, 43);
   EXPECT_EQ(page.row(42), seen);
   EXPECT_NE(page.status().find("[3/3] Salt Widow"), std::string::npos);
-  EXPECT_EQ(chartSelection(page.state.view, page.state.objects, 2), std::nullopt);
+  EXPECT_EQ(chartSelection(page.state.view, page.state.objects, 2),
+            (ChartSelection{ChartPick::lastSeen, 1}));
   // Plain ASCII: each its own glyph.
   page.state.view = ChartView{};
   page.state.view.cursor = {1500, 1200};
