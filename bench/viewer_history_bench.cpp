@@ -5,7 +5,8 @@
 // a planet present in all 100 of the player's turns, and G (the score race over
 // the 100 kept turns, goal: at most 10 ms), in memory with the database as the
 // viewer reads it; and the peak resident memory with and without --history.
-// QUELLMAR_BENCH_HISTORY_TURNS sets the turns a player (100 by default).
+// QUELLMAR_BENCH_HISTORY_TURNS sets the turns a player (100 by default);
+// QUELLMAR_BENCH_HISTORY_DIR keeps the database for the next run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -40,11 +41,22 @@ int turnsEach() {
   return asked != nullptr ? std::max(2, std::atoi(asked)) : 100;
 }
 
+// The directory QUELLMAR_BENCH_HISTORY_DIR names, kept for the next run (the import
+// of 1,100 turns takes minutes), or one removed at the end.
+std::string gameDirectory(const builder::DemoGame& full) {
+  const char* kept = std::getenv("QUELLMAR_BENCH_HISTORY_DIR");
+  if (kept == nullptr) return bench::writtenDirectory(full);
+  std::filesystem::create_directories(kept);
+  builder::writeGameDirectory(kept, *full.result, *full.reference, full.layout);
+  return kept;
+}
+
 // The full game's directory with game.db and turn.rst, the player's newest turn.
 struct Game {
   builder::DemoGame full = builder::makeFullGame();
-  std::string directory = bench::writtenDirectory(full);
+  std::string directory = gameDirectory(full);
   Game() {
+    if (std::filesystem::exists(directory + "/turn.rst")) return;  // kept from a run before
     const std::unique_ptr<ResultData> changed = builder::makeFullNextTurn(*full.result);
     const std::string database = directory + "/game.db";
     const StartupSettings settings;

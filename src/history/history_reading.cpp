@@ -15,18 +15,32 @@ bool keepsFiles(sqlite3* db) {
 
 }  // namespace
 
-std::string readKeptTurns(const OpenedHistory& history, std::vector<KeptTurn>& turns) {
+std::string readKeptTurns(const OpenedHistory& history, std::vector<KeptTurn>& turns,
+                          int onlyPlayer) {
   turns.clear();
   try {
     const std::string kept = keepsFiles(history.db.get())
                                  ? "EXISTS (SELECT 1 FROM " + quoted(turnFilesTable) +
                                        " AS f WHERE f.player = t.player AND f.turn = t.turn)"
                                  : "0";
-    Statement rows(history.db.get(), "SELECT player, turn, timestamp, " + kept +
-                                         " FROM turns AS t ORDER BY player, turn");
-    while (rows.step())
-      turns.push_back({static_cast<int>(rows.integer(0)), static_cast<int>(rows.integer(1)),
-                       rows.text(2), rows.integer(3) != 0});
+    const auto read = [&](const std::string& where) {
+      Statement rows(history.db.get(), "SELECT player, turn, timestamp, " + kept +
+                                           " FROM turns AS t " + where + " ORDER BY player, turn");
+      if (onlyPlayer > 0) rows.bindInteger(1, onlyPlayer);
+      while (rows.step())
+        turns.push_back({static_cast<int>(rows.integer(0)), static_cast<int>(rows.integer(1)),
+                         rows.text(2), rows.integer(3) != 0});
+    };
+    if (onlyPlayer <= 0) {
+      read("");
+    } else {
+      read("WHERE player = ?1");
+      // The other players, each by its newest turn, for the report that names them.
+      if (turns.empty())
+        read(
+            "WHERE player <> ?1 AND turn = (SELECT max(turn) FROM turns AS n "
+            "WHERE n.player = t.player)");
+    }
   } catch (const SqliteError& error) {
     turns.clear();
     return history.name + ": " + error.what();

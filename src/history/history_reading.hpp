@@ -18,9 +18,12 @@ struct KeptTurn {
   bool fileKept = false;  // its file's bytes are kept (added by a program of version 2 on)
 };
 
-// Every turn in the database, by player, then turn. Gives the error text (naming
-// the file) for an "Error: " line, or an empty text.
-std::string readKeptTurns(const OpenedHistory& history, std::vector<KeptTurn>& turns);
+// Every turn in the database, by player, then turn; with `onlyPlayer` above 0 only
+// that player's and, when it has none, one turn of each other player (enough to
+// name them). Gives the error text (naming the file) for an "Error: " line, or an
+// empty text.
+std::string readKeptTurns(const OpenedHistory& history, std::vector<KeptTurn>& turns,
+                          int onlyPlayer = 0);
 
 // The file of the player's turn as it was added, into `bytes`; empty when the
 // database holds that turn without its file, or not at all. Gives the error text

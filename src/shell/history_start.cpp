@@ -51,24 +51,30 @@ StartupOutcome startWithHistory(const ViewerCommandLine& line, std::ostream& err
   auto history =
       std::make_shared<OpenedHistory>(openHistory(line.historyFileName, HistoryAccess::read));
   if (!history->error.empty()) return fail(err, history->error);
-  // A kept file is read once into its own buffer: SQLite's page cache need not keep it.
+  StartupOutcome outcome;
+  int player = 0;
+  const StartupSettings& settings = line.turn.settings;
+  TurnLoad load;
+  if (!settings.rstFileName.empty()) {
+    load = loadTurn(settings);
+    if (load.error) return {reportLoadError(err, *load.error), nullptr};
+    player = load.turn->result.turnInfo.player;
+  }
+  // With a turn file only its player's turns are read (or the others' names).
+  std::vector<KeptTurn> kept;
+  if (std::string error = readKeptTurns(*history, kept, player); !error.empty())
+    return fail(err, error);
+  // From here on only kept files are read, each once into its own buffer: SQLite's
+  // page cache need not keep them (the list of turns above wanted its index pages).
   try {
     Statement(history->db.get(), "PRAGMA cache_size = -64").run();
   } catch (const SqliteError& error) {
     return fail(err, history->name + ": " + error.what());
   }
-  std::vector<KeptTurn> kept;
-  if (std::string error = readKeptTurns(*history, kept); !error.empty()) return fail(err, error);
   std::set<int> players;
   for (const KeptTurn& turn : kept) players.insert(turn.player);
 
-  StartupOutcome outcome;
-  int player = 0;
-  const StartupSettings& settings = line.turn.settings;
-  if (!settings.rstFileName.empty()) {
-    TurnLoad load = loadTurn(settings);
-    if (load.error) return {reportLoadError(err, *load.error), nullptr};
-    player = load.turn->result.turnInfo.player;
+  if (player != 0) {
     if (!players.empty() && !players.contains(player))
       return fail(err, printableName(settings.rstFileName) + " is player " +
                            std::to_string(player) + "'s turn, " + history->name + " holds player " +
