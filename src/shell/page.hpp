@@ -3,8 +3,10 @@
 // is every page opened over them: the starbases' storage, the find prompt and its
 // answer (find_pages.cpp), and on the whole terminal the help page
 // (help_page.cpp), the star chart (chart_page.cpp), a section's list
-// (list_page.cpp), the report page (report_page.cpp) and the score race
-// (score_race_page.cpp). Pages are plain tables
+// (list_page.cpp), the report page (report_page.cpp), a record's history
+// (record_history_page.cpp) and the score race (score_race_page.cpp); the notice
+// of a turn that could not be loaded (turn_step_keys.cpp) stands on the status
+// row. Pages are plain tables
 // of functions. Every page, and the state each page owns, is held in one `BrowsePages`
 // (program_pages.hpp), which the loop keeps for the whole run and hands to every
 // page function; the loop's own `BrowseState` holds only the frame's place (the
