@@ -68,7 +68,8 @@ std::vector<HelpLine> helpLines() {
   return lines;
 }
 
-// Only the tables with a README heading are in the README and the manual page.
+// Only the tables with a README heading are in the README; the manual page, which
+// has room, also holds those with a subsection title of their own.
 std::string readmeKeys() {
   std::ostringstream out;
   bool first = true;
@@ -85,7 +86,7 @@ std::string manualKeys() {
   std::ostringstream out;
   out << ".SH KEYS\n";
   for (const RegisteredKeyTable& table : keyTables()) {
-    if (table.readmeColumn.empty()) continue;
+    if (table.readmeColumn.empty() && table.manualTitle.empty()) continue;
     if (!table.manualTitle.empty()) out << ".SS " << table.manualTitle << '\n';
     writeManualEntries(out, table);
     out << table.manualClosing;

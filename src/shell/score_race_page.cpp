@@ -92,7 +92,8 @@ KeyAnswer answerScoreRace(const ViewContext&, BrowseState&, BrowsePages& pages, 
 // On the help page only: the frame's G line tells these keys in the README and
 // the manual page.
 RegisteredKeyTable scoreRaceKeyTable() {
-  return {"Score race", "", "", "", listedKeys(scoreRaceKeys)};
+  return {"Score race", "", "Keys on the score race",
+          ".PP\nAny other key does nothing on the score race.\n", listedKeys(scoreRaceKeys)};
 }
 
 Page scoreRacePage() {
