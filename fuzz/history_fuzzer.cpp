@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -81,6 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LoadedTurn* turn = fuzzing::emptyTurn();
   if (!fuzzing::loadProgramInput(input, *turn)) return 0;
   turn->settings.rstFileName = "fuzz.rst";
+  // Registered after the path is made, so that it runs before the path is freed.
+  static const bool cleanedAtExit = [] {
+    databasePath();
+    return std::atexit(removeDatabase) == 0;
+  }();
+  (void)cleanedAtExit;
   removeDatabase();
   for (int import = 0; import < 2; ++import) {
     const HistoryImport added = addTurnToHistory(databasePath(), turn->result, turn->reference,
