@@ -113,7 +113,8 @@ the older turn and the turn file, with
 .B \-\-history
 the turns the database keeps whole.
 Each section stays on the same ship, planet, starbase or target where the
-other turn has it, else on the same record number.
+other turn has it; else a ship or target section goes to the other turn's one
+nearest to it, and a planet or starbase section stays on its record number.
 The marks, the player line and
 .B D
 then compare the turn shown with the turn before it; the oldest turn has

@@ -1,6 +1,10 @@
 #include "shell/turn_steps.hpp"
 
+#include <array>
 #include <utility>
+#include <vector>
+
+#include "rules/nearest_record.hpp"
 
 namespace quellmar {
 namespace {
@@ -32,11 +36,27 @@ void letGoOfTheOthers(TurnSteps& steps) {
   }
 }
 
-void keepRecord(std::uint16_t& record, const OldPositions& positions) {
+// The record number in the other turn: its own self there, or else for ships and
+// targets, which move, the other turn's record nearest to where it is.
+template <bool nearest, typename Record, std::size_t N>
+std::uint16_t recordThere(std::uint16_t record, const OldPositions& positions,
+                          const std::array<Record, N>& mine, std::uint16_t myCount,
+                          const std::array<Record, N>& theirs, std::uint16_t theirCount) {
   const std::size_t position = record > 0 ? record - 1u : 0u;
-  if (position >= positions.size()) return;
+  if (position >= positions.size()) return record;
   const std::int16_t there = positions[position];
-  if (there != noOldRecord) record = static_cast<std::uint16_t>(there + 1);
+  if (there != noOldRecord) return static_cast<std::uint16_t>(there + 1);
+  if constexpr (nearest) {
+    if (position >= myCount || position >= mine.size()) return record;
+    std::vector<PlacedRecord> placed;
+    placed.reserve(theirCount);
+    for (std::size_t n = 0; n < theirCount && n < theirs.size(); ++n)
+      placed.push_back({theirs[n].id, theirs[n].x, theirs[n].y});
+    const auto found = nearestRecord(placed, mine[position].x, mine[position].y);
+    return found ? static_cast<std::uint16_t>(*found + 1) : record;
+  } else {
+    return record;
+  }
 }
 
 }  // namespace
@@ -77,12 +97,30 @@ bool stepTo(TurnSteps& steps, std::size_t index, BrowseState& state) {
       index + 1 == steps.shown && steps.changes.oldTurn == steps.turns[index].result
           ? steps.changes
           : matchTurns(*steps.turns[index].result, *steps.turns[steps.shown].result);
-  if (!showTurn(steps, index)) return false;
+  const ResultData& theirs = *steps.turns[index].result;
+  const ResultData& mine = *steps.turns[steps.shown].result;
   auto& records = state.cursor.recordNumber;
-  keepRecord(records[section::ships - 1], there.ships);
-  keepRecord(records[section::planets - 1], there.planets);
-  keepRecord(records[section::starbases - 1], there.starbases);
-  keepRecord(records[section::targets - 1], there.targets);
+  std::uint16_t& ship = records[section::ships - 1];
+  std::uint16_t& planet = records[section::planets - 1];
+  std::uint16_t& base = records[section::starbases - 1];
+  std::uint16_t& target = records[section::targets - 1];
+  // Worked out before the step, which may let go of the turn on show.
+  const std::uint16_t shipThere = recordThere<true>(
+      ship, there.ships, mine.shipRecords, mine.shipCount, theirs.shipRecords, theirs.shipCount);
+  const std::uint16_t planetThere =
+      recordThere<false>(planet, there.planets, mine.planetRecords, mine.planetCount,
+                         theirs.planetRecords, theirs.planetCount);
+  const std::uint16_t baseThere =
+      recordThere<false>(base, there.starbases, mine.starbaseRecords, mine.starbaseCount,
+                         theirs.starbaseRecords, theirs.starbaseCount);
+  const std::uint16_t targetThere =
+      recordThere<true>(target, there.targets, mine.targetRecords, mine.targetCount,
+                        theirs.targetRecords, theirs.targetCount);
+  if (!showTurn(steps, index)) return false;
+  ship = shipThere;
+  planet = planetThere;
+  base = baseThere;
+  target = targetThere;
   return true;
 }
 

@@ -55,8 +55,9 @@ TurnSteps sinceSteps(std::unique_ptr<ResultData> older, const ResultData& newer)
 bool showTurn(TurnSteps& steps, std::size_t index);
 
 // Shows turn `index` and keeps each section on its record: the same ship, planet,
-// base or target where the turn has it, else the same record number (the pass
-// brings it into range); messages, combats and scores keep their numbers.
+// base or target where the turn has it; else for ships and targets the one nearest
+// to where it was (equally near: the lowest ID), and otherwise the same record
+// number (the pass brings it into range); messages, combats and scores keep theirs.
 bool stepTo(TurnSteps& steps, std::size_t index, BrowseState& state);
 
 // What the pages are given: the shown turn and its changes in place of the turn

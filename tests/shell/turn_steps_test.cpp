@@ -90,13 +90,16 @@ TEST_F(Stepping, SinceStepsToTheOlderTurnAndBackWithItsCountsLineAndMarks) {
 }
 
 // Each record of turn 38 stepped to turn 37: the same ship (ID and hull), planet,
-// base or target where 37 has it, else the same record number.
-TEST_F(Stepping, EachSectionKeepsItsRecordByKeyElseItsNumber) {
+// base or target where 37 has it; else a ship or target goes to 37's nearest by
+// position (equally near: lowest ID) and a planet or base keeps its number.
+TEST_F(Stepping, EachSectionKeepsItsRecordByKeyElseTheNearestOrItsNumber) {
   since();
   const ResultData& newer = *turns[1];
   const ResultData& older = *turns[0];
+  int unmatched = 0;
   const auto check = [&](int sectionNumber, std::uint16_t count, auto keyOf, auto sameThing,
-                         const auto& newTable, const auto& oldTable, std::uint16_t oldCount) {
+                         const auto& newTable, const auto& oldTable, std::uint16_t oldCount,
+                         auto elseWhere) {
     for (std::uint16_t record = 1; record <= count; ++record) {
       BrowseState at;
       at.cursor.recordNumber[static_cast<std::size_t>(sectionNumber - 1)] = record;
@@ -110,7 +113,9 @@ TEST_F(Stepping, EachSectionKeepsItsRecordByKeyElseItsNumber) {
       if (found) {
         EXPECT_EQ(keyOf(oldTable[now - 1u]), keyOf(mine)) << sectionNumber << " " << record;
       } else {
-        EXPECT_EQ(now, record) << sectionNumber << " " << record;
+        ++unmatched;
+        EXPECT_EQ(now, elseWhere(mine, oldTable, oldCount, record))
+            << sectionNumber << " " << record;
       }
     }
   };
@@ -118,14 +123,35 @@ TEST_F(Stepping, EachSectionKeepsItsRecordByKeyElseItsNumber) {
   const auto planet = [](const auto& r) -> std::uint32_t { return r.planetId; };
   const auto hull = [](const auto& a, const auto& b) { return a.hullType == b.hullType; };
   const auto any = [](const auto&, const auto&) { return true; };
+  // By brute force: the nearest of all, the lowest ID first among equals.
+  const auto nearest = [](const auto& mine, const auto& table, std::uint16_t tableCount,
+                          std::uint16_t) -> std::uint16_t {
+    std::uint16_t best = 0;
+    long long bestDistance = -1;
+    for (std::uint16_t n = 0; n < tableCount; ++n) {
+      const long long dx = static_cast<long long>(table[n].x) - mine.x;
+      const long long dy = static_cast<long long>(table[n].y) - mine.y;
+      const long long distance = dx * dx + dy * dy;
+      if (bestDistance < 0 || distance < bestDistance ||
+          (distance == bestDistance && table[n].id < table[best - 1u].id)) {
+        best = static_cast<std::uint16_t>(n + 1);
+        bestDistance = distance;
+      }
+    }
+    return best;
+  };
+  const auto same = [](const auto&, const auto&, std::uint16_t, std::uint16_t record) {
+    return record;
+  };
   check(section::ships, newer.shipCount, id, hull, newer.shipRecords, older.shipRecords,
-        older.shipCount);
+        older.shipCount, nearest);
   check(section::planets, newer.planetCount, planet, any, newer.planetRecords, older.planetRecords,
-        older.planetCount);
+        older.planetCount, same);
   check(section::starbases, newer.starbaseCount, planet, any, newer.starbaseRecords,
-        older.starbaseRecords, older.starbaseCount);
+        older.starbaseRecords, older.starbaseCount, same);
   check(section::targets, newer.targetCount, id, hull, newer.targetRecords, older.targetRecords,
-        older.targetCount);
+        older.targetCount, nearest);
+  EXPECT_GT(unmatched, 0);  // the demo's turn 38 has records that 37 lacks
   // Messages, combats and scores keep their numbers.
   BrowseState at;
   at.cursor.recordNumber[section::messages - 1] = 2;
@@ -134,6 +160,41 @@ TEST_F(Stepping, EachSectionKeepsItsRecordByKeyElseItsNumber) {
   ASSERT_TRUE(stepTo(steps, 0, at));
   EXPECT_EQ(recordOf(at.cursor, section::messages), 2);
   EXPECT_EQ(recordOf(at.cursor, section::scores), 3);
+}
+
+// Through the loop: < on a ship or target that the turn before lacks shows that
+// turn's one nearest to it.
+TEST_F(Stepping, LessOnARecordTheOlderTurnLacksShowsTheNearestThere) {
+  since();
+  const auto onScreen = [&](const std::array<char, 20>& name) {
+    std::string text(name.data(), 20);
+    text = text.substr(0, text.find_last_not_of(std::string(" \0", 2)) + 1);
+    for (int row = 1; row <= 25; ++row)
+      if (screenRow(screen, row).find(text) != std::string::npos) return true;
+    return false;
+  };
+  const struct {
+    int section;
+    std::uint16_t record;  // in turn 38, lacking in 37
+    std::uint16_t nearest;
+    bool ship;
+  } cases[] = {{section::ships, 12, 1, true}, {section::targets, 6, 2, false}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(stepTo(steps, 1, state));
+    state.currentSection = c.section;
+    currentRecord(state) = c.record;
+    pass();
+    const auto& newer = *turns[1];
+    const auto& older = *turns[0];
+    EXPECT_TRUE(onScreen(c.ship ? newer.shipRecords[c.record - 1u].name
+                                : newer.targetRecords[c.record - 1u].name));
+    press('<');
+    EXPECT_NE(screenRow(screen, 3).find("turn 37 of 37-38"), std::string::npos);
+    EXPECT_EQ(currentRecord(state), c.nearest) << c.section;
+    EXPECT_TRUE(onScreen(c.ship ? older.shipRecords[c.nearest - 1u].name
+                                : older.targetRecords[c.nearest - 1u].name))
+        << c.section;
+  }
 }
 
 // Five kept turns: each step loads at most the one turn it newly needs, only the
