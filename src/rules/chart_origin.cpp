@@ -72,9 +72,7 @@ ChartFrom originOfStart(const ChartStart& start, const ResultData& result) {
   return {ChartFromKind::none, start.point, 0};
 }
 
-std::optional<std::size_t> measuredObject(const ChartView& view, const ChartObjects& objects,
-                                          int choice) {
-  const std::vector<std::size_t> cell = cursorCellObjects(view, objects);
+std::optional<std::size_t> measuredObject(const std::vector<std::size_t>& cell, int choice) {
   if (choice >= 0 && choice < static_cast<int>(cell.size())) {
     return cell[static_cast<std::size_t>(choice)];
   }
@@ -83,7 +81,7 @@ std::optional<std::size_t> measuredObject(const ChartView& view, const ChartObje
 }
 
 ChartFrom originAtCursor(const ChartView& view, const ChartObjects& objects, int choice) {
-  const auto measured = measuredObject(view, objects, choice);
+  const auto measured = measuredObject(cursorCellObjects(view, objects), choice);
   if (!measured) return {ChartFromKind::point, view.cursor, 0};
   const ChartObject& object = objects.items[*measured];
   switch (object.kind) {
@@ -117,9 +115,10 @@ std::optional<ChartMover> movingOrigin(const ChartFrom& origin, const ResultData
 }
 
 std::string wayText(const ChartFrom& origin, const ChartView& view, const ChartObjects& objects,
-                    int choice, const ResultData& result, const ReferenceData& reference) {
+                    const std::vector<std::size_t>& cell, int choice, const ResultData& result,
+                    const ReferenceData& reference) {
   if (origin.kind == ChartFromKind::none) return {};
-  const auto measured = measuredObject(view, objects, choice);
+  const auto measured = measuredObject(cell, choice);
   const ChartPoint to = measured ? objects.items[*measured].point : view.cursor;
   const std::string from = "from " + originName(origin, result, reference) + ": ";
   const auto mover = movingOrigin(origin, result);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/reference_data.hpp"
 #include "data/result_data.hpp"
@@ -28,9 +29,9 @@ struct ChartFrom {
 // What the chart opened on; a planet or starbase by its planet's number.
 ChartFrom originOfStart(const ChartStart& start, const ResultData& result);
 
-// The index in `objects.items` of what the way is measured to, if an object.
-std::optional<std::size_t> measuredObject(const ChartView& view, const ChartObjects& objects,
-                                          int choice);
+// The index in `objects.items` of what the way is measured to, if an object, of
+// the cursor's cell's objects `cell` (cursorCellObjects).
+std::optional<std::size_t> measuredObject(const std::vector<std::size_t>& cell, int choice);
 
 // M: the object measured to becomes the origin, else the cursor's position.
 ChartFrom originAtCursor(const ChartView& view, const ChartObjects& objects, int choice);
@@ -45,8 +46,9 @@ std::optional<ChartMover> movingOrigin(const ChartFrom& origin, const ResultData
 // "from Brass Lantern: 142 LY, 3 turns at warp 7" at a moving origin's warp;
 // from anything else (a planet, a point, a ship at warp 0) the quickest way,
 // "from Fenmarka: 142 LY, 2 turns at warp 9"; at the origin "from Fenmarka: 0 LY".
-// Empty without an origin.
+// Empty without an origin. `cell`: the cursor's cell's objects.
 std::string wayText(const ChartFrom& origin, const ChartView& view, const ChartObjects& objects,
-                    int choice, const ResultData& result, const ReferenceData& reference);
+                    const std::vector<std::size_t>& cell, int choice, const ResultData& result,
+                    const ReferenceData& reference);
 
 }  // namespace quellmar

@@ -166,9 +166,10 @@ std::string chartReachLine(const ChartReach& reach, int columns) {
   return text;
 }
 
-const LastSeenTarget* measuredLastSeen(const ChartView& view, const ChartObjects& objects,
-                                       int choice, const ChartHistory& history) {
-  const auto measured = measuredObject(view, objects, choice);
+const LastSeenTarget* measuredLastSeen(const ChartObjects& objects,
+                                       const std::vector<std::size_t>& cell, int choice,
+                                       const ChartHistory& history) {
+  const auto measured = measuredObject(cell, choice);
   if (!measured) return nullptr;
   const ChartObject& object = objects.items[*measured];
   if (object.kind != ChartObjectKind::lastSeen || object.number < 1 ||
@@ -179,16 +180,16 @@ const LastSeenTarget* measuredLastSeen(const ChartView& view, const ChartObjects
 }
 
 ChartStatus chartStatus(const ChartView& view, const ChartObjects& objects,
-                        const ResultData& result, const ReferenceData& reference,
-                        const ChartStatusFocus& focus) {
+                        const std::vector<std::size_t>& cell, const ResultData& result,
+                        const ReferenceData& reference, const ChartStatusFocus& focus) {
   ChartStatus status;
   status.lead = "(" + std::to_string(view.cursor.x) + "," + std::to_string(view.cursor.y) + ")";
   if (!objects.starChartLoaded) status.lead += std::string("  ") + noStarChartText;
-  const std::string way = wayText(focus.origin, view, objects, focus.choice, result, reference);
+  const std::string way =
+      wayText(focus.origin, view, objects, cell, focus.choice, result, reference);
   if (!way.empty()) status.lead += "  " + way;
   status.zoom = std::to_string(columnWidth(view.zoomStep)) + " LY";
 
-  const std::vector<std::size_t> cell = cursorCellObjects(view, objects);
   const int count = static_cast<int>(cell.size());
   const int chosen = focus.choice < count ? focus.choice : -1;
   if (chosen >= 0) {

@@ -74,9 +74,11 @@ std::string chartReachLine(const ChartReach& reach, int columns);
 // foot says it while the way is measured to it.
 std::string lastSeenText(const LastSeenTarget& seen, const ReferenceData& reference);
 
-// The last-seen target the way is measured to, if it is one.
-const LastSeenTarget* measuredLastSeen(const ChartView& view, const ChartObjects& objects,
-                                       int choice, const ChartHistory& history);
+// The last-seen target the way is measured to, if it is one; `cell`: the
+// cursor's cell's objects.
+const LastSeenTarget* measuredLastSeen(const ChartObjects& objects,
+                                       const std::vector<std::size_t>& cell, int choice,
+                                       const ChartHistory& history);
 
 // The status line's parts. Code page 437 bytes, uncut.
 struct ChartStatus {
@@ -89,9 +91,10 @@ struct ChartStatus {
   std::string zoom;  // "4 LY": the light years a column covers
 };
 
+// `cell`: the cursor's cell's objects, found once for a drawing.
 ChartStatus chartStatus(const ChartView& view, const ChartObjects& objects,
-                        const ResultData& result, const ReferenceData& reference,
-                        const ChartStatusFocus& focus);
+                        const std::vector<std::size_t>& cell, const ResultData& result,
+                        const ReferenceData& reference, const ChartStatusFocus& focus);
 
 // The lead and the names, two blanks between them.
 std::string chartStatusText(const ChartStatus& status);

@@ -328,14 +328,15 @@ void drawStarChart(CellGrid& grid, const StarChartState& state, const ResultData
   if (reachLine) putStatusRow(grid, chartReachLine(state.reach, columns), rows - 1);
   // A last-seen target's sighting, whole above the bottom row, as the way to it
   // leaves little room for it there.
+  const std::vector<std::size_t> cell = cursorCellObjects(view, state.objects);
   const LastSeenTarget* seen =
-      state.historyShown ? measuredLastSeen(view, state.objects, state.cellChoice, state.history)
+      state.historyShown ? measuredLastSeen(state.objects, cell, state.cellChoice, state.history)
                          : nullptr;
   if (seen != nullptr && mapRows >= 2) {
     putStatusRow(grid, lastSeenText(*seen, reference), mapRows);
   }
   const ChartStatus status =
-      chartStatus(view, state.objects, result, reference,
+      chartStatus(view, state.objects, cell, result, reference,
                   ChartStatusFocus{state.origin, state.cellChoice, &state.history});
   putGridText(grid, chartStatusLine(status, columns), 1, rows, statusAttribute);
 }

@@ -48,7 +48,9 @@ struct SharedCell : testing::ViewFixture {
   std::string status(std::uint16_t fromShip) const {
     ChartStatusFocus focus;
     if (fromShip != 0) focus.origin = {ChartFromKind::ship, {}, fromShip};
-    return chartStatusText(chartStatus(view, objects(), *result, *reference, focus));
+    const ChartObjects all = objects();
+    return chartStatusText(
+        chartStatus(view, all, cursorCellObjects(view, all), *result, *reference, focus));
   }
   ChartView view{{1500, 1200}, openingZoomStep, 80, 24};
 };

@@ -46,7 +46,8 @@ struct WayTurn : testing::ViewFixture {
   ChartObjects objects() const { return collectChartObjects(*result, *reference, true); }
   std::string way(const ChartFrom& origin, ChartPoint cursor, int choice = -1) const {
     const ChartView view{cursor, openingZoomStep, 80, 24};
-    return wayText(origin, view, objects(), choice, *result, *reference);
+    const ChartObjects all = objects();
+    return wayText(origin, view, all, cursorCellObjects(view, all), choice, *result, *reference);
   }
 };
 
