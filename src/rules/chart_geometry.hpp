@@ -97,9 +97,29 @@ inline std::optional<ChartCell> cellOf(const ChartView& view, ChartPoint point) 
   return ChartCell{static_cast<int>(column), static_cast<int>(row)};
 }
 
+// The game coordinates the cursor's cell covers (cellOffset 0 both ways): x from
+// `left` on, y from `top` down, a column's and a row's light years.
+struct CursorCellBox {
+  std::int64_t left = 0;
+  std::int64_t top = 0;
+  std::uint64_t width = 1;
+  std::uint64_t height = 2;
+  bool holds(ChartPoint point) const {
+    return static_cast<std::uint64_t>(point.x - left) < width &&
+           static_cast<std::uint64_t>(top - point.y) < height;
+  }
+};
+inline CursorCellBox cursorCellBox(const ChartView& view) {
+  const int step = keptZoomStep(view.zoomStep);
+  return CursorCellBox{std::int64_t{view.cursor.x} - columnWidth(step) / 2,
+                       std::int64_t{view.cursor.y} + columnWidth(step),
+                       static_cast<std::uint64_t>(columnWidth(step)),
+                       static_cast<std::uint64_t>(rowHeight(step))};
+}
+
 // The same as cellOf(view, point) == the cursor's cell, whatever the map's size.
 inline bool inCursorCell(const ChartView& view, ChartPoint point) {
-  return cellOffset(view, point) == CellOffset{};
+  return cursorCellBox(view).holds(point);
 }
 
 // cellOf for many points, with everything that does not depend on the point

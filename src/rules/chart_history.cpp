@@ -28,14 +28,14 @@ void addPoint(std::vector<TrackPoint>& points, TrackPoint point) {
 }
 
 void keepDrawnPoints(ShipTrack& track, int step) {
-  std::vector<std::uint32_t>& drawn = track.drawn[static_cast<std::size_t>(step)];
+  std::vector<TrackPoint>& drawn = track.drawn[static_cast<std::size_t>(step)];
   const std::int32_t width = columnWidth(step), height = rowHeight(step);
   const std::size_t last = track.points.size() - 1;
-  drawn.push_back(0);
+  drawn.push_back(track.points.front());
   for (std::size_t k = 1; k <= last; ++k) {
-    const ChartPoint from = track.points[drawn.back()].point, to = track.points[k].point;
+    const ChartPoint from = drawn.back().point, to = track.points[k].point;
     if (k == last || std::abs(to.x - from.x) >= width || std::abs(to.y - from.y) >= height) {
-      drawn.push_back(static_cast<std::uint32_t>(k));
+      drawn.push_back(track.points[k]);
     }
   }
 }
@@ -90,11 +90,6 @@ ChartHistory chartHistory(const ChartSightings& sightings, std::uint16_t shownTu
     history.lastSeen.push_back({sightings.lastSeen[k], sightings.seenTurn[k]});
   }
   return history;
-}
-
-bool oldTrackStep(const ChartHistory& history, std::uint16_t turn) {
-  const int span = history.shownTurn - history.firstTurn;
-  return 2 * (history.shownTurn - turn) > span;
 }
 
 }  // namespace quellmar

@@ -40,8 +40,9 @@ struct ShipTrack {
   ChartPoint low, high;  // the box round every point, to leave a track off the map at once
   // For each zoom step, the points worth drawing: the first, the last, and each
   // that lies a column's or a row's light years from the one kept before it, so
-  // that a long history of short steps is not walked point by point.
-  std::array<std::vector<std::uint32_t>, chartZoomSteps.size()> drawn{};
+  // that a long history of short steps is not walked point by point. Copies, side
+  // by side, so that a drawing reads them without reaching into `points`.
+  std::array<std::vector<TrackPoint>, chartZoomSteps.size()> drawn{};
 };
 
 // A track through the points, oldest first, with its box and its points drawn.
@@ -65,6 +66,9 @@ ChartHistory chartHistory(const ChartSightings& sightings, std::uint16_t shownTu
 
 // A track's step into a point of turn `turn` is an old one, drawn dimmer, when it
 // lies in the older half of the kept turns.
-bool oldTrackStep(const ChartHistory& history, std::uint16_t turn);
+inline bool oldTrackStep(const ChartHistory& history, std::uint16_t turn) {
+  const int span = history.shownTurn - history.firstTurn;
+  return 2 * (history.shownTurn - turn) > span;
+}
 
 }  // namespace quellmar

@@ -80,8 +80,9 @@ std::optional<ChartSelection> pickOf(const ChartObject& object, bool targetsToo)
 
 std::vector<std::size_t> cursorCellObjects(const ChartView& view, const ChartObjects& objects) {
   std::vector<std::size_t> cell;
+  const CursorCellBox box = cursorCellBox(view);
   for (std::size_t k = 0; k < objects.items.size(); ++k) {
-    if (inCursorCell(view, objects.items[k].point)) cell.push_back(k);
+    if (box.holds(objects.items[k].point)) cell.push_back(k);
   }
   return cell;
 }

@@ -201,23 +201,21 @@ void drawTracks(const Map& map, const ChartView& view, const ChartHistory& histo
   const std::int64_t bottom =
       projection.top - (std::int64_t{projection.rows} << (projection.step + 1));
   for (const ShipTrack& track : history.tracks) {
-    const std::vector<std::uint32_t>& drawn =
-        track.drawn[static_cast<std::size_t>(projection.step)];
-    if (drawn.empty() || drawn.back() >= track.points.size() || track.high.x < projection.left ||
-        track.low.x >= right || track.low.y > projection.top || track.high.y <= bottom) {
+    const std::vector<TrackPoint>& drawn = track.drawn[static_cast<std::size_t>(projection.step)];
+    if (drawn.empty() || track.high.x < projection.left || track.low.x >= right ||
+        track.low.y > projection.top || track.high.y <= bottom) {
       continue;
     }
     // A line leaves out the cell it starts in: the oldest point is marked here.
-    const ProjectedCell first = projectedCell(projection, track.points.front().point);
+    const ProjectedCell first = projectedCell(projection, drawn.front().point);
     if (first.index >= 0 && map.scratch.taken[static_cast<std::size_t>(first.index)] == free) {
       map.grid.cells[static_cast<std::size_t>(first.index)] =
-          drawn.size() > 1 && oldTrackStep(history, track.points[drawn[1]].turn) ? older : newer;
+          drawn.size() > 1 && oldTrackStep(history, drawn[1].turn) ? older : newer;
       map.scratch.taken[static_cast<std::size_t>(first.index)] = byCourse;
     }
     for (std::size_t k = 1; k < drawn.size(); ++k) {
-      const TrackPoint& to = track.points[drawn[k]];
-      drawLine(map, projection, track.points[drawn[k - 1]].point, to.point,
-               oldTrackStep(history, to.turn) ? older : newer);
+      drawLine(map, projection, drawn[k - 1].point, drawn[k].point,
+               oldTrackStep(history, drawn[k].turn) ? older : newer);
     }
   }
 }

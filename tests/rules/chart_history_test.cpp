@@ -103,7 +103,9 @@ TEST(ChartHistory, AtEachZoomStepATrackIsDrawnThroughThePointsACellApart) {
       {6, {0, 10, 11}},                             // 64: the jump north alone, and the last
   };
   for (const auto& [step, drawn] : cases) {
-    EXPECT_EQ(track.drawn[static_cast<std::size_t>(step)], drawn) << step;
+    std::vector<TrackPoint> expected;
+    for (const std::uint32_t k : drawn) expected.push_back(points[k]);
+    EXPECT_EQ(track.drawn[static_cast<std::size_t>(step)], expected) << step;
   }
 }
 
