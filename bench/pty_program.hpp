@@ -86,13 +86,15 @@ inline double cpuMilliseconds(pid_t pid) {
   return nanoseconds / 1e6;
 }
 
-// `program` with every argument of `arguments`, run in `directory`.
+// `program` with every argument of `arguments`, run in `directory`, on a terminal
+// of `columns` x `rows`.
 inline PtyProgram startInPty(const char* program, const std::string& directory,
-                             const std::vector<std::string>& arguments) {
+                             const std::vector<std::string>& arguments, int columns = 80,
+                             int rows = 25) {
   PtyProgram started;
   winsize size{};
-  size.ws_col = 80;
-  size.ws_row = 25;
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
   started.pid = forkpty(&started.fd, nullptr, nullptr, &size);
   if (started.pid == 0) {
     setenv("TERM", "xterm-256color", 1);

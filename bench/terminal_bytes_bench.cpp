@@ -3,17 +3,25 @@
 // turn filled to every capacity, one cursor move on the star chart and one Down
 // and one PgDn in the Ships list of the full turn, each of the last four beside
 // the cells that key changes in the page model, and the chart's move again on a
-// terminal of 500 x 200, in each direction on the full turn. The binary runs in a pseudo-terminal
+// terminal of 500 x 200, in each direction on the full turn, and on the demo's
+// chart at 200 x 60 with the history overlay (H) on. The binary runs in a pseudo-terminal
 // of 80 x 25 unless said otherwise; a key's bytes (and the processor time the program takes for
 // them) are counted until the output goes quiet.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "pty_program.hpp"
+#include "rules/chart_history.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
+#include "turn_builder/result_file.hpp"
+#include "turn_builder/turn_pair.hpp"
 #include "views/chart_view.hpp"
 #include "views/list_view.hpp"
 
@@ -37,13 +45,34 @@ std::string fullDirectory() {
   return directory;
 }
 
+// The demo's turn 41 as turn1.rst beside its turn 37 as old.rst, for --since.
+struct SinceDemo {
+  builder::DemoGame game = builder::makeDemoGame();
+  std::unique_ptr<ResultData> older = std::make_unique<ResultData>(*game.result);
+  std::string directory;
+  SinceDemo() {
+    std::unique_ptr<ResultData> turn = builder::makeNextDemoTurn(*older);
+    for (int k = 0; k < 3; ++k) turn = builder::makeFollowingDemoTurn(*turn);
+    game.result = std::move(turn);
+    directory = bench::writtenDirectory(game);
+    builder::writeFile(std::filesystem::path(directory) / "old.rst",
+                       builder::buildResultFile(*older, game.layout));
+  }
+};
+
+const SinceDemo& sinceDemo() {
+  static const SinceDemo made;
+  return made;
+}
+
 // Each iteration presses the key once; `keys` is the key as xterm sends it in
 // keypad mode.
 void measureKey(benchmark::State& state, std::string_view keys,
                 const std::string& directory = demoDirectory(), std::string_view first = {},
-                GridSize terminal = GridSize{}) {
+                GridSize terminal = GridSize{},
+                const std::vector<std::string>& arguments = {"turn1.rst"}) {
   bench::PtyProgram browser =
-      bench::startInPty(QUELLMAR_BINARY, directory, "turn1.rst", terminal.width, terminal.height);
+      bench::startInPty(QUELLMAR_BINARY, directory, arguments, terminal.width, terminal.height);
   std::size_t firstPaint = readUntilQuiet(browser.fd);
   if (!first.empty()) {
     [[maybe_unused]] auto written = write(browser.fd, first.data(), first.size());
@@ -147,16 +176,17 @@ void BM_TerminalChartMoveLarge(benchmark::State& state) {
 }
 BENCHMARK(BM_TerminalChartMoveLarge)->Iterations(40)->Unit(benchmark::kMillisecond);
 
-// The cells of a star chart of `size` that differ after each of `presses` cursor
-// moves by (`right`, `up`) columns and rows, opened as C opens it on the first ship
-// of the full turn, with its reach rings and threats or without.
-double changedCellsPerChartKey(int presses, GridSize size, int right, int up, bool overlays) {
-  const builder::DemoGame& game = fullGame();
+// The chart as C opens it on the first ship of `game`.
+StarChartState chartOnFirstShip(const builder::DemoGame& game) {
   ChartOpening opening;
   opening.from = ChartOpenedFrom::ships;
-  StarChartState chart = openStarChart(*game.result, *game.reference, true, opening);
-  chart.ringsShown = overlays;
-  chart.threatsShown = overlays;
+  return openStarChart(*game.result, *game.reference, true, opening);
+}
+
+// The cells of `chart` drawn at `size` that differ after each of `presses` cursor
+// moves by (`right`, `up`) columns and rows.
+double changedCellsPerMove(StarChartState chart, const builder::DemoGame& game, int presses,
+                           GridSize size, int right, int up) {
   CellGrid grid;
   resetGrid(grid, size);
   drawStarChart(grid, chart, *game.result, *game.reference);
@@ -169,6 +199,14 @@ double changedCellsPerChartKey(int presses, GridSize size, int right, int up, bo
       changed += before[cell] != grid.cells[cell];
   }
   return static_cast<double>(changed) / presses;
+}
+
+// The same on the full turn, with its reach rings and threats or without.
+double changedCellsPerChartKey(int presses, GridSize size, int right, int up, bool overlays) {
+  StarChartState chart = chartOnFirstShip(fullGame());
+  chart.ringsShown = overlays;
+  chart.threatsShown = overlays;
+  return changedCellsPerMove(std::move(chart), fullGame(), presses, size, right, up);
 }
 
 // Each direction on the full turn's chart at 500 x 200, where a key moves the whole
@@ -200,6 +238,25 @@ BENCHMARK(BM_TerminalChartKeyLarge)
     ->Args({0, 1})
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
+
+// H on the demo's chart with --since its turn 37, at 200 x 60: each Right moves
+// the map with its tracks and the target last seen there under the cursor. The
+// goal: 2 bytes for each changed cell.
+void BM_TerminalChartMoveHistory(benchmark::State& state) {
+  const SinceDemo& demo = sinceDemo();
+  const GridSize size{200, 60};
+  measureKey(state, "\x1bOC", demo.directory, "CH", size, {"--since", "old.rst", "turn1.rst"});
+  StarChartState chart = chartOnFirstShip(demo.game);
+  const auto sightings = std::make_unique<ChartSightings>();
+  addKeptTurn(*sightings, demo.older->turnInfo.turn, *demo.older);
+  chart.history = chartHistory(*sightings, demo.game.result->turnInfo.turn, *demo.game.result);
+  showChartHistory(chart, true);
+  const double cells = changedCellsPerMove(std::move(chart), demo.game,
+                                           static_cast<int>(state.iterations()), size, 1, 0);
+  state.counters["changed_cells_per_key"] = cells;
+  state.counters["bytes_per_changed_cell"] = state.counters["bytes_per_key"] / cells;
+}
+BENCHMARK(BM_TerminalChartMoveHistory)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The cells of the full turn's 80 x 25 Ships list that differ after each of
 // `presses` moves of the bar by `rows`, from the first ship on.

@@ -158,11 +158,21 @@ inline ProjectedCell projectedCell(const ChartProjection& map, ChartPoint point)
 // first cell left out, the last one in, the cells off the map skipped, and a
 // line that stays beyond one edge of the map not walked at all. Inline: drawing
 // walks hundreds of lines.
+// A point's cell, its column and row counted from 0, unbounded.
+struct MapPlace {
+  std::int64_t column = 0;
+  std::int64_t row = 0;
+  friend bool operator==(const MapPlace&, const MapPlace&) = default;
+};
+inline MapPlace mapPlace(const ChartProjection& map, ChartPoint point) {
+  return {(point.x - map.left) >> map.step, (map.top - point.y) >> (map.step + 1)};
+}
+
+// The same from one place to another, for a line through many points that
+// projects each of them once.
 template <typename Visit>
-void forEachLineCell(const ChartProjection& map, ChartPoint from, ChartPoint to, Visit visit) {
-  const std::int64_t x0 = (from.x - map.left) >> map.step,
-                     y0 = (map.top - from.y) >> (map.step + 1);
-  const std::int64_t x1 = (to.x - map.left) >> map.step, y1 = (map.top - to.y) >> (map.step + 1);
+void forEachLineCell(const ChartProjection& map, MapPlace from, MapPlace to, Visit visit) {
+  const std::int64_t x0 = from.column, y0 = from.row, x1 = to.column, y1 = to.row;
   if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= map.columns && x1 >= map.columns) ||
       (y0 >= map.rows && y1 >= map.rows)) {
     return;
@@ -179,6 +189,11 @@ void forEachLineCell(const ChartProjection& map, ChartPoint from, ChartPoint to,
     if (x < 0 || x >= map.columns || y < 0 || y >= map.rows) continue;
     visit(static_cast<std::size_t>(y * map.columns + x));
   }
+}
+
+template <typename Visit>
+void forEachLineCell(const ChartProjection& map, ChartPoint from, ChartPoint to, Visit visit) {
+  forEachLineCell(map, mapPlace(map, from), mapPlace(map, to), visit);
 }
 
 // The cursor moved by whole cells: right and up add, in light years of the zoom

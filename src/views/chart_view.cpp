@@ -196,6 +196,8 @@ void drawTracks(const Map& map, const ChartView& view, const ChartHistory& histo
   const ChartProjection projection = projectionOf(view);
   const Cell older = map.cellOf(ChartLook::oldTrack);
   const Cell newer = map.cellOf(ChartLook::newTrack);
+  Cell* const cells = map.grid.cells.data();
+  std::uint8_t* const taken = map.scratch.taken.data();
   const std::int64_t right =
       projection.left + (std::int64_t{projection.columns} << projection.step);
   const std::int64_t bottom =
@@ -213,9 +215,18 @@ void drawTracks(const Map& map, const ChartView& view, const ChartHistory& histo
           drawn.size() > 1 && oldTrackStep(history, drawn[1].turn) ? older : newer;
       map.scratch.taken[static_cast<std::size_t>(first.index)] = byCourse;
     }
+    // Each point projected once; a step within one cell draws nothing.
+    MapPlace from = mapPlace(projection, drawn.front().point);
     for (std::size_t k = 1; k < drawn.size(); ++k) {
-      drawLine(map, projection, drawn[k - 1].point, drawn[k].point,
-               oldTrackStep(history, drawn[k].turn) ? older : newer);
+      const MapPlace to = mapPlace(projection, drawn[k].point);
+      if (to == from) continue;
+      const Cell line = oldTrackStep(history, drawn[k].turn) ? older : newer;
+      forEachLineCell(projection, from, to, [&](std::size_t at) {
+        if (taken[at] != free) return;
+        cells[at] = line;
+        taken[at] = byCourse;
+      });
+      from = to;
     }
   }
 }
