@@ -182,10 +182,17 @@ struct StartedWithHistory {
   }
 };
 
+// Side by side: sections_only:1 reads only the sections a page needs from each
+// kept file, as the viewer does; sections_only:0 loads each kept turn whole.
+void readAs(benchmark::State& state, StartedWithHistory& started) {
+  if (state.range(0) == 0) started.outcome.steps->loadSections = {};
+}
+
 // H's work for the first planet, present in every one of the player's turns.
 void BM_HistoryPageOfAPlanet(benchmark::State& state) {
   StartedWithHistory started(state);
   if (!started.view) return;
+  readAs(state, started);
   const ViewContext& view = *started.view;
   std::size_t rows = 0;
   for (auto _ : state) {
@@ -196,13 +203,18 @@ void BM_HistoryPageOfAPlanet(benchmark::State& state) {
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_HistoryPageOfAPlanet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryPageOfAPlanet)
+    ->ArgName("sections_only")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 // G's work on its first opening: every kept turn's scores read, then the page
 // drawn at 80 x 25.
 void BM_ScoreRaceOpen(benchmark::State& state) {
   StartedWithHistory started(state);
   if (!started.view) return;
+  readAs(state, started);
   const ViewContext& view = *started.view;
   BrowsePages pages;
   pages.steps = started.outcome.steps.get();
@@ -217,7 +229,11 @@ void BM_ScoreRaceOpen(benchmark::State& state) {
   }
   state.counters["turns"] = static_cast<double>(pages.scoreRaceState.turns.size());
 }
-BENCHMARK(BM_ScoreRaceOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoreRaceOpen)
+    ->ArgName("sections_only")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 double peakResidentKib(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");

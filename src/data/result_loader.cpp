@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 
 #include "data/file_reading.hpp"
 #include "data/result_reach.hpp"
@@ -31,9 +34,19 @@ constexpr SectionName sectionNames[sectionTableEntries] = {
 struct TurnFile {
   Bytes bytes;
   const std::string& name;
+  // Fills a piece of `bytes` just before it is decoded; null when all of it is there.
+  const std::function<bool(std::size_t offset, std::size_t size)>* fetch = nullptr;
 
   LoadError error(LoadFailure failure, std::string what, long long offset) const {
     return LoadError{failure, name, std::move(what), offset};
+  }
+  // Only after the size checks, so that nothing outside the file is asked for.
+  LoadStatus fill(std::size_t offset, std::size_t size) const {
+    if (fetch == nullptr || size == 0 || (*fetch)(offset, size)) return std::nullopt;
+    return error(
+        LoadFailure::readFailed,
+        "the piece of " + std::to_string(size) + " bytes at offset " + std::to_string(offset),
+        static_cast<long long>(offset));
   }
   // A move to 1-based `position`; it may land at the very end, where only an empty
   // read can follow.
@@ -55,7 +68,7 @@ struct TurnFile {
   LoadStatus need(std::size_t offset, std::size_t size, const std::string& what) const {
     if (bytes.size() - offset < size)  // offset never lies beyond the end
       return error(LoadFailure::endsEarly, what, static_cast<long long>(bytes.size()));
-    return std::nullopt;
+    return fill(offset, size);
   }
 };
 
@@ -90,6 +103,7 @@ LoadStatus readRecords(const TurnFile& file, std::size_t offset, std::size_t cou
   if (available / recordSize < count)
     return file.error(LoadFailure::endsEarly, numbered(recordName, available / recordSize + 1),
                       static_cast<long long>(file.bytes.size()));
+  if (auto e = file.fill(offset, count * recordSize)) return e;
   for (std::size_t n = 0; n < count; ++n, offset += recordSize)
     decode(file.bytes.subspan(offset, recordSize), table[n]);
   return std::nullopt;
@@ -132,6 +146,7 @@ LoadStatus readMessages(const TurnFile& file, std::int32_t position, ResultData&
         static_cast<std::uint16_t>(std::min<std::size_t>(entry.length, messageTextCapacity));
     if (file.bytes.size() - offset < entry.textLength)
       return file.error(LoadFailure::endsEarly, what(), static_cast<long long>(file.bytes.size()));
+    if (auto e = file.fill(offset, entry.textLength)) return e;
     std::copy_n(file.bytes.begin() + static_cast<std::ptrdiff_t>(offset), entry.textLength,
                 entry.text.begin());
   }
@@ -153,31 +168,50 @@ LoadStatus readTurnInfo(const TurnFile& file, std::int32_t position, ResultData&
   return std::nullopt;
 }
 
-}  // namespace
-
-LoadStatus decodeResultFile(Bytes bytes, const std::string& fileName, ResultData& result) {
-  const TurnFile file{bytes, fileName};
+// The sections `wanted` names, in the order of the section table.
+LoadStatus decodeSections(const TurnFile& file, SectionSet wanted, ResultData& result) {
   if (auto e = file.need(0, sectionTableSize, "the section table")) return e;
   std::int32_t at[sectionTableEntries];
-  for (std::size_t s = 0; s < sectionTableEntries; ++s) at[s] = readS32le(bytes, 4 * s);
-  LoadStatus status = readCountedSection(file, at[0], sectionNames[0], ship_layout::size,
-                                         result.shipCount, result.shipRecords, DecodeInPlace{});
-  if (!status)
+  for (std::size_t s = 0; s < sectionTableEntries; ++s) at[s] = readS32le(file.bytes, 4 * s);
+  const auto wants = [wanted](std::size_t entry) { return (wanted & sectionBit(entry)) != 0; };
+  LoadStatus status;
+  if (!status && wants(0))
+    status = readCountedSection(file, at[0], sectionNames[0], ship_layout::size, result.shipCount,
+                                result.shipRecords, DecodeInPlace{});
+  if (!status && wants(1))
     status = readCountedSection(file, at[1], sectionNames[1], target_layout::size,
                                 result.targetCount, result.targetRecords, DecodeInPlace{});
-  if (!status)
+  if (!status && wants(2))
     status = readCountedSection(file, at[2], sectionNames[2], planet_layout::size,
                                 result.planetCount, result.planetRecords, DecodeInPlace{});
-  if (!status)
+  if (!status && wants(3))
     status = readCountedSection(file, at[3], sectionNames[3], starbase_layout::size,
                                 result.starbaseCount, result.starbaseRecords, DecodeInPlace{});
-  if (!status) status = readMessages(file, at[4], result);
-  if (!status) status = readShipPositions(file, at[5], result);
-  if (!status) status = readTurnInfo(file, at[6], result);
-  if (!status)
+  if (!status && wants(4)) status = readMessages(file, at[4], result);
+  if (!status && wants(5)) status = readShipPositions(file, at[5], result);
+  if (!status && wants(6)) status = readTurnInfo(file, at[6], result);
+  if (!status && wants(7))
     status = readCountedSection(file, at[7], sectionNames[7], combat_layout::size,
                                 result.combatCount, result.combatRecords, DecodeInPlace{});
   return status;
+}
+
+}  // namespace
+
+LoadStatus decodeResultFile(Bytes bytes, const std::string& fileName, ResultData& result) {
+  return decodeSections(TurnFile{bytes, fileName}, allSections, result);
+}
+
+LoadStatus loadResultSections(std::size_t fileSize, const ByteRangeReader& read,
+                              const std::string& fileName, SectionSet wanted, ResultData& result) {
+  // Left unset: only the pieces asked for are read into it, and only they are decoded.
+  const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(fileSize);
+  const std::span<std::uint8_t> bytes(buffer.get(), fileSize);
+  const std::function<bool(std::size_t, std::size_t)> fetch = [&read, bytes](std::size_t offset,
+                                                                             std::size_t size) {
+    return read(offset, bytes.subspan(offset, size));
+  };
+  return decodeSections(TurnFile{bytes, fileName, &fetch}, wanted, result);
 }
 
 LoadStatus loadResultFile(const std::string& fileName, ResultData& result,

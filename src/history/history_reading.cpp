@@ -48,31 +48,57 @@ std::string readKeptTurns(const OpenedHistory& history, std::vector<KeptTurn>& t
   return {};
 }
 
-std::string readKeptTurnFile(const OpenedHistory& history, int player, int turn,
-                             std::vector<std::uint8_t>& bytes) {
-  bytes.clear();
+KeptTurnPieces::~KeptTurnPieces() {
+  sqlite3_blob_close(blob_);
+}
+
+std::string KeptTurnPieces::open(const OpenedHistory& history, int player, int turn) {
+  sqlite3_blob_close(blob_);
+  blob_ = nullptr;
+  sqlite3* db = history.db.get();
   try {
-    if (!keepsFiles(history.db.get())) return {};
-    Statement file(history.db.get(), "SELECT rowid FROM " + quoted(turnFilesTable) +
-                                         " WHERE player = ?1 AND turn = ?2");
+    if (!keepsFiles(db)) return {};
+    Statement file(
+        db, "SELECT rowid FROM " + quoted(turnFilesTable) + " WHERE player = ?1 AND turn = ?2");
     file.bindInteger(1, player);
     file.bindInteger(2, turn);
     if (!file.step()) return {};
-    // Read straight into `bytes`, so that the file is never held twice.
-    sqlite3_blob* blob = nullptr;
     const std::string table(turnFilesTable);
-    if (sqlite3_blob_open(history.db.get(), "main", table.c_str(), "bytes", file.integer(0), 0,
-                          &blob) != SQLITE_OK) {
-      sqlite3_blob_close(blob);
-      throw SqliteError(sqliteFailure(history.db.get()));
+    if (sqlite3_blob_open(db, "main", table.c_str(), "bytes", file.integer(0), 0, &blob_) !=
+        SQLITE_OK) {
+      sqlite3_blob_close(blob_);
+      blob_ = nullptr;
+      throw SqliteError(sqliteFailure(db));
     }
-    bytes.resize(static_cast<std::size_t>(sqlite3_blob_bytes(blob)));
-    const int read = sqlite3_blob_read(blob, bytes.data(), static_cast<int>(bytes.size()), 0);
-    sqlite3_blob_close(blob);
-    if (read != SQLITE_OK) throw SqliteError(sqliteFailure(history.db.get()));
   } catch (const SqliteError& error) {
-    bytes.clear();
     return history.name + ": " + error.what();
+  }
+  return {};
+}
+
+std::size_t KeptTurnPieces::size() const {
+  return blob_ != nullptr ? static_cast<std::size_t>(sqlite3_blob_bytes(blob_)) : 0;
+}
+
+bool KeptTurnPieces::read(std::size_t offset, std::span<std::uint8_t> into) const {
+  const std::size_t whole = size();
+  if (blob_ == nullptr || offset > whole || into.size() > whole - offset) return false;
+  if (into.empty()) return true;
+  return sqlite3_blob_read(blob_, into.data(), static_cast<int>(into.size()),
+                           static_cast<int>(offset)) == SQLITE_OK;
+}
+
+std::string readKeptTurnFile(const OpenedHistory& history, int player, int turn,
+                             std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  KeptTurnPieces file;
+  if (std::string error = file.open(history, player, turn); !error.empty()) return error;
+  if (!file.kept()) return {};
+  // Read straight into `bytes`, so that the file is never held twice.
+  bytes.resize(file.size());
+  if (!file.read(0, bytes)) {
+    bytes.clear();
+    return history.name + ": " + sqliteFailure(history.db.get());
   }
   return {};
 }

@@ -3,7 +3,9 @@
 // HistoryAccess::read), which checks that it is one of ours.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,5 +32,26 @@ std::string readKeptTurns(const OpenedHistory& history, std::vector<KeptTurn>& t
 // or an empty text.
 std::string readKeptTurnFile(const OpenedHistory& history, int player, int turn,
                              std::vector<std::uint8_t>& bytes);
+
+// A kept turn's file opened for reading pieces of it, so that a page that needs one
+// section of each turn does not read the whole of every file.
+class KeptTurnPieces {
+ public:
+  KeptTurnPieces() = default;
+  KeptTurnPieces(const KeptTurnPieces&) = delete;
+  KeptTurnPieces& operator=(const KeptTurnPieces&) = delete;
+  ~KeptTurnPieces();
+
+  // Gives the error text or an empty text; kept() is false when the database holds
+  // the turn without its file, or not at all. The history must outlive the pieces.
+  std::string open(const OpenedHistory& history, int player, int turn);
+  bool kept() const { return blob_ != nullptr; }
+  std::size_t size() const;  // of the whole file
+  // The bytes at `offset`; false when they cannot be read or lie outside the file.
+  bool read(std::size_t offset, std::span<std::uint8_t> into) const;
+
+ private:
+  sqlite3_blob* blob_ = nullptr;
+};
 
 }  // namespace quellmar

@@ -31,6 +31,22 @@ LoadStatus loadKeptTurn(const OpenedHistory& history, int player, int turn, Resu
   return decodeResultFile(bytes, keptName(history, turn), into);
 }
 
+// Only some sections of a kept turn, read piece by piece from the stored file.
+LoadStatus loadKeptSections(const OpenedHistory& history, int player, int turn, SectionSet wanted,
+                            ResultData& into) {
+  KeptTurnPieces file;
+  if (std::string error = file.open(history, player, turn); !error.empty())
+    return LoadError{LoadFailure::readFailed, keptName(history, turn), std::move(error), 0};
+  if (!file.kept())
+    return LoadError{LoadFailure::readFailed, keptName(history, turn), "its file is not kept", 0};
+  return loadResultSections(
+      file.size(),
+      [&file](std::size_t offset, std::span<std::uint8_t> piece) {
+        return file.read(offset, piece);
+      },
+      keptName(history, turn), wanted, into);
+}
+
 std::string playerList(const std::set<int>& players) {
   std::string list;
   for (const int player : players) {
@@ -146,6 +162,12 @@ StartupOutcome startWithHistory(const ViewerCommandLine& line, std::ostream& err
     if (index >= numbers.size())
       return LoadError{LoadFailure::readFailed, history->name, "no such turn", 0};
     return loadKeptTurn(*history, player, numbers[index], into);
+  };
+  steps->loadSections = [history, player, numbers](std::size_t index, SectionSet wanted,
+                                                   ResultData& into) -> LoadStatus {
+    if (index >= numbers.size())
+      return LoadError{LoadFailure::readFailed, history->name, "no such turn", 0};
+    return loadKeptSections(*history, player, numbers[index], wanted, into);
   };
   // The turn the shown one is compared with, reported here as a turn file would be.
   if (!numbers.empty() && steps->turns.size() == numbers.size() + 1) {

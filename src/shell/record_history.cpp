@@ -90,6 +90,19 @@ TurnChanges pairOne(const ResultData& older, int section, std::size_t oldPositio
   return changes;
 }
 
+std::size_t tableEntryOf(int section) {
+  switch (section) {
+    case section::ships:
+      return table_entry::ships;
+    case section::planets:
+      return table_entry::planets;
+    case section::starbases:
+      return table_entry::starbases;
+    default:
+      return table_entry::targets;
+  }
+}
+
 // "Planet 17 Fenmarka": the section's word and the row's first two values.
 std::string historyName(int section, const ListTable& row) {
   constexpr std::string_view words[] = {"Ship", "Planet", "Starbase", "Target"};
@@ -112,6 +125,10 @@ RecordHistory historyOf(const ViewContext& view, const TurnSteps* steps, int sec
   const std::size_t shown = steps != nullptr ? steps->shown : 0;
   // Oldest first: each turn is compared with the one before it, so two are held.
   std::unique_ptr<ResultData> scratch[2];
+  // A list row reads its own record only: of the other turns, the one section and
+  // the turn information (the turn's number) are read.
+  const SectionSet needed = static_cast<SectionSet>(sectionBit(tableEntryOf(section)) |
+                                                    sectionBit(table_entry::turnInfo));
   const ResultData* previous = nullptr;
   std::size_t previousPosition = 0;  // where the record is in `previous`, while it is set
   std::vector<RecordHistoryRow> rows;
@@ -119,7 +136,7 @@ RecordHistory historyOf(const ViewContext& view, const TurnSteps* steps, int sec
   for (std::size_t index = 0; index < turnCount; ++index) {
     const ResultData* turn = &view.result;
     if (index != shown) {
-      turn = peekTurn(*steps, index, scratch[index % 2], history.failure);
+      turn = peekTurn(*steps, index, scratch[index % 2], history.failure, needed);
       if (turn == nullptr) {
         history.failure = history.failure.empty() ? "a kept turn cannot be read" : history.failure;
         previous = nullptr;

@@ -27,7 +27,9 @@ void openScoreRace(const ViewContext& view, BrowseState&, BrowsePages& pages) {
     std::unique_ptr<ResultData> scratch;
     std::string failure;
     for (std::size_t index = 0; index < keptTurnCount(*pages.steps); ++index) {
-      if (const ResultData* turn = peekTurn(*pages.steps, index, scratch, failure)) {
+      // The scores are in the turn information: nothing else of the turn is read.
+      if (const ResultData* turn =
+              peekTurn(*pages.steps, index, scratch, failure, sectionBit(table_entry::turnInfo))) {
         race.turns.push_back(raceTurnOf(turn->turnInfo));
       }
     }

@@ -147,12 +147,16 @@ std::uint16_t keptTurnNumber(const TurnSteps& steps, std::size_t index) {
 }
 
 const ResultData* peekTurn(const TurnSteps& steps, std::size_t index,
-                           std::unique_ptr<ResultData>& scratch, std::string& failure) {
+                           std::unique_ptr<ResultData>& scratch, std::string& failure,
+                           SectionSet wanted) {
   if (index >= steps.turns.size()) return nullptr;
   if (steps.turns[index].result != nullptr) return steps.turns[index].result;
   if (!steps.load) return nullptr;
   if (!scratch) scratch = std::make_unique<ResultData>();
-  if (const LoadStatus error = steps.load(index, *scratch)) {
+  const LoadStatus error = steps.loadSections && wanted != allSections
+                               ? steps.loadSections(index, wanted, *scratch)
+                               : steps.load(index, *scratch);
+  if (error) {
     failure = loadErrorText(*error);
     return nullptr;
   }

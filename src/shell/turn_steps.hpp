@@ -19,6 +19,7 @@
 
 #include "data/load_error.hpp"
 #include "data/result_data.hpp"
+#include "data/result_loader.hpp"
 #include "rules/turn_changes.hpp"
 #include "shell/browse_state.hpp"
 #include "views/view_context.hpp"
@@ -34,13 +35,18 @@ struct StepTurn {
 
 // Loads kept turn `index` into `into`; the error names the turn and its source.
 using StepTurnLoader = std::function<LoadStatus(std::size_t index, ResultData& into)>;
+// Loads only the sections `wanted` names of kept turn `index`; the rest of `into`
+// is left as it was.
+using StepSectionLoader =
+    std::function<LoadStatus(std::size_t index, SectionSet wanted, ResultData& into)>;
 
 struct TurnSteps {
-  std::vector<StepTurn> turns;  // oldest first; never empty while browsing
-  StepTurnLoader load;          // for the turns not given; empty when all are
-  std::size_t shown = 0;        // into `turns`
-  TurnChanges changes;          // the shown turn against the one before it
-  std::string failure;          // why the last step could not load its turn
+  std::vector<StepTurn> turns;     // oldest first; never empty while browsing
+  StepTurnLoader load;             // for the turns not given; empty when all are
+  StepSectionLoader loadSections;  // for a look at part of a turn; empty: `load` serves
+  std::size_t shown = 0;           // into `turns`
+  TurnChanges changes;             // the shown turn against the one before it
+  std::string failure;             // why the last step could not load its turn
   // What < on the first turn says: older turns are kept without their files. Empty:
   // there are none, and the key does nothing there.
   std::string beforeFirst;
@@ -68,9 +74,10 @@ std::size_t keptTurnCount(const TurnSteps& steps);
 std::uint16_t keptTurnNumber(const TurnSteps& steps, std::size_t index);
 
 // Kept turn `index` for reading only, without putting it on show: the loaded turn,
-// or the turn loaded into `scratch`. Null, with `failure` set, when it cannot be
-// loaded.
+// or the turn loaded into `scratch`, where only the sections `wanted` names need
+// be loaded. Null, with `failure` set, when it cannot be loaded.
 const ResultData* peekTurn(const TurnSteps& steps, std::size_t index,
-                           std::unique_ptr<ResultData>& scratch, std::string& failure);
+                           std::unique_ptr<ResultData>& scratch, std::string& failure,
+                           SectionSet wanted = allSections);
 
 }  // namespace quellmar

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "export/history_database.hpp"
+#include "shell/record_history.hpp"
 #include "shell/startup.hpp"
 #include "support/game_directory.hpp"
 #include "turn_builder/result_file.hpp"
@@ -192,6 +194,72 @@ TEST(HistoryStartFile, OpenedReadOnlyAndLeftAsItWas) {
   EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
   EXPECT_EQ(listing(), files);
+}
+
+// What H and G read of each kept turn, only some of its sections from the stored
+// file, are the same records as the whole turn's; a stored file cut short is
+// reported as its whole load is, naming the turn and the database.
+TEST(HistoryStartFile, PartsOfKeptTurnsAreTheirWholeLoadsAndACutOneIsReported) {
+  HistoryGame history;
+  fs::copy_file("game.db", "cut.db");
+  runSql("cut.db", "UPDATE turnFiles SET bytes = substr(bytes, 1, 3000) WHERE turn = 38");
+  for (const char* database : {"game.db", "cut.db"}) {
+    std::ostringstream out, err;
+    const StartupOutcome outcome = runStartup({"--history", database, "turn5.rst"}, out, err);
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    TurnSteps& steps = *outcome.steps;
+    ASSERT_TRUE(steps.loadSections);
+    const bool cut = std::string(database) == "cut.db";
+    for (std::size_t index = 0; index + 1 < steps.turns.size(); ++index) {
+      auto whole = std::make_unique<ResultData>();
+      const LoadStatus wholeStatus = steps.load(index, *whole);
+      for (const std::size_t entry : {table_entry::ships, table_entry::planets,
+                                      table_entry::starbases, table_entry::targets}) {
+        auto part = std::make_unique<ResultData>();
+        const LoadStatus status = steps.loadSections(
+            index, static_cast<SectionSet>(sectionBit(entry) | sectionBit(table_entry::turnInfo)),
+            *part);
+        if (cut && steps.turns[index].number == 38) {
+          ASSERT_TRUE(status && wholeStatus);
+          const std::string text = loadErrorText(*status);
+          EXPECT_EQ(text.rfind("turn 38 in cut.db: ", 0), 0u) << text;
+          continue;
+        }
+        ASSERT_FALSE(status) << loadErrorText(*status);
+        ASSERT_FALSE(wholeStatus);
+        EXPECT_EQ(part->turnInfo.turn, whole->turnInfo.turn);
+        EXPECT_EQ(std::memcmp(&part->turnInfo, &whole->turnInfo, sizeof whole->turnInfo), 0);
+        const auto same = [](const auto& a, const auto& b, std::size_t count) {
+          return std::memcmp(a.data(), b.data(), count * sizeof(a[0])) == 0;
+        };
+        EXPECT_TRUE(entry != table_entry::ships ||
+                    (part->shipCount == whole->shipCount &&
+                     same(part->shipRecords, whole->shipRecords, whole->shipCount)));
+        EXPECT_TRUE(entry != table_entry::planets ||
+                    (part->planetCount == whole->planetCount &&
+                     same(part->planetRecords, whole->planetRecords, whole->planetCount)));
+        EXPECT_TRUE(entry != table_entry::starbases ||
+                    (part->starbaseCount == whole->starbaseCount &&
+                     same(part->starbaseRecords, whole->starbaseRecords, whole->starbaseCount)));
+        EXPECT_TRUE(entry != table_entry::targets ||
+                    (part->targetCount == whole->targetCount &&
+                     same(part->targetRecords, whole->targetRecords, whole->targetCount)));
+      }
+    }
+    // H on a planet: every kept turn a row, the cut one without its values and named.
+    TextScreen screen;
+    const ViewContext view{outcome.turn->result, outcome.turn->reference, outcome.turn->settings,
+                           screen};
+    const RecordHistory planet =
+        recordHistory(shownView(view, &steps), &steps, section::planets, 1);
+    EXPECT_EQ(planet.rows.size(), 5u);
+    if (cut) {
+      EXPECT_NE(planet.failure.find("turn 38 in cut.db"), std::string::npos) << planet.failure;
+    } else {
+      EXPECT_EQ(planet.failure, "");
+      for (const RecordHistoryRow& row : planet.rows) EXPECT_FALSE(row.cells.empty()) << row.turn;
+    }
+  }
 }
 
 // A database an import holds is waited for briefly, then named in the report.
