@@ -39,24 +39,10 @@ KeyAnswer recordOn(FrameKeyTarget& target) {
   if (record < std::numeric_limits<std::uint16_t>::max()) ++record;
   return KeyAnswer::handled;
 }
-KeyAnswer nextMatch(FrameKeyTarget& target) {
-  findNext(target.view, target.state, target.pages);
-  return KeyAnswer::handled;
-}
-KeyAnswer previousMatch(FrameKeyTarget& target) {
-  findPrevious(target.view, target.state, target.pages);
-  return KeyAnswer::handled;
-}
-KeyAnswer earlierTurn(FrameKeyTarget& target) {
-  turnBefore(target.view, target.state, target.pages);
-  return KeyAnswer::handled;
-}
-KeyAnswer laterTurn(FrameKeyTarget& target) {
-  turnAfter(target.view, target.state, target.pages);
-  return KeyAnswer::handled;
-}
-KeyAnswer recordHistory(FrameKeyTarget& target) {
-  openRecordHistory(target.view, target.state, target.pages);
+// A key that acts on the frame's place and stays in the frame.
+template <void (*act)(const ViewContext&, BrowseState&, BrowsePages&)>
+KeyAnswer acting(FrameKeyTarget& target) {
+  act(target.view, target.state, target.pages);
   return KeyAnswer::handled;
 }
 KeyAnswer endBrowsing(FrameKeyTarget&) {
@@ -120,7 +106,7 @@ The marks, the player line and
 then compare the turn shown with the turn before it; the oldest turn has
 nothing to compare with.
 At either end the key does nothing.)"},
-     {{{{false, '<'}, earlierTurn}, {{false, '>'}, laterTurn}}}},
+     {{{{false, '<'}, acting<turnBefore>}, {{false, '>'}, acting<turnAfter>}}}},
     {{{"H", "the record's history"},
       "H",
       "in Ships, Planets, Starbases and Targets: the record's history on the whole terminal, a "
@@ -136,7 +122,7 @@ that changed since the row below in yellow.
 Ships and targets are followed by ID, planets and starbases by planet number; a
 ship or target ID taken by another hull starts a new history, so the rows end
 there, and a turn without the record says so.)"},
-     {{{{false, 'H'}, recordHistory}}}},
+     {{{{false, 'H'}, acting<openRecordHistory>}}}},
     // The Messages page answers these.
     {{{"PgUp PgDn", "a message a line up, down"},
       "PgUp, PgDn",
@@ -209,7 +195,7 @@ and the text until the next key, and nothing else changes.)"},
       "n, N",
       "the next or the previous match of the last find",
       "Find the next or the previous match of the last search."},
-     {{{{false, 'n'}, nextMatch}, {{false, 'N'}, previousMatch}}}},
+     {{{{false, 'n'}, acting<findNext>}, {{false, 'N'}, acting<findPrevious>}}}},
     {{{"D d", "what changed, needs a look"},
       "D, d",
       "the report page on the whole terminal: what needs a look, then (with `--since`) what "
