@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
@@ -108,6 +109,22 @@ inline PtyProgram startInPty(const char* program, const std::string& directory,
     _exit(127);
   }
   return started;
+}
+
+// From the fork to the last byte of the first paint (the output then stays quiet).
+inline double secondsToFirstFrame(const char* program, const std::string& directory,
+                                  const std::vector<std::string>& arguments, PtyProgram& started) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  started = startInPty(program, directory, arguments);
+  Clock::time_point last = start;
+  char buffer[8192];
+  pollfd ready{started.fd, POLLIN, 0};
+  while (poll(&ready, 1, quietMs) > 0) {
+    if (read(started.fd, buffer, sizeof buffer) <= 0) break;
+    last = Clock::now();
+  }
+  return std::chrono::duration<double>(last - start).count();
 }
 
 // Esc, then whatever it takes to end it.

@@ -44,26 +44,12 @@ std::string pairDirectory() {
   return directory;
 }
 
-// From the fork to the last byte of the first paint (the output then stays quiet).
-double secondsToFirstFrame(const char* program, const std::vector<std::string>& arguments,
-                           bench::PtyProgram& started) {
-  const Clock::time_point start = Clock::now();
-  started = bench::startInPty(program, pairDirectory(), arguments);
-  Clock::time_point last = start;
-  char buffer[8192];
-  pollfd ready{started.fd, POLLIN, 0};
-  while (poll(&ready, 1, bench::quietMs) > 0) {
-    if (read(started.fd, buffer, sizeof buffer) <= 0) break;
-    last = Clock::now();
-  }
-  return std::chrono::duration<double>(last - start).count();
-}
-
 void measureStart(benchmark::State& state, const char* program,
                   const std::vector<std::string>& arguments) {
   for (auto _ : state) {
     bench::PtyProgram started;
-    state.SetIterationTime(secondsToFirstFrame(program, arguments, started));
+    state.SetIterationTime(
+        bench::secondsToFirstFrame(program, pairDirectory(), arguments, started));
     bench::stopInPty(started);
   }
 }
@@ -106,7 +92,8 @@ void BM_ReportPageInTheTerminal(benchmark::State& state) {
   double addedPeakKib = 0;
   for (auto _ : state) {
     bench::PtyProgram started;
-    secondsToFirstFrame(QUELLMAR_BINARY, {"--since", "turn1.rst", "turn2.rst"}, started);
+    bench::secondsToFirstFrame(QUELLMAR_BINARY, pairDirectory(),
+                               {"--since", "turn1.rst", "turn2.rst"}, started);
     const double residentBefore = statusKib(started.pid, "VmRSS");
     const double peakBefore = statusKib(started.pid, "VmHWM");
     const Clock::time_point start = Clock::now();

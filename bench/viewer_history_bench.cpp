@@ -84,27 +84,13 @@ const Game& game() {
   return made;
 }
 
-// From the fork to the last byte of the first paint (the output then stays quiet).
-double secondsToFirstFrame(const char* program, const std::vector<std::string>& arguments,
-                           bench::PtyProgram& started) {
-  const Clock::time_point start = Clock::now();
-  started = bench::startInPty(program, game().directory, arguments);
-  Clock::time_point last = start;
-  char buffer[8192];
-  pollfd ready{started.fd, POLLIN, 0};
-  while (poll(&ready, 1, bench::quietMs) > 0) {
-    if (read(started.fd, buffer, sizeof buffer) <= 0) break;
-    last = Clock::now();
-  }
-  return std::chrono::duration<double>(last - start).count();
-}
-
 void measureStart(benchmark::State& state, const char* program,
                   const std::vector<std::string>& arguments) {
   game();
   for (auto _ : state) {
     bench::PtyProgram started;
-    state.SetIterationTime(secondsToFirstFrame(program, arguments, started));
+    state.SetIterationTime(
+        bench::secondsToFirstFrame(program, game().directory, arguments, started));
     bench::stopInPty(started);
   }
 }
@@ -134,7 +120,8 @@ BENCHMARK(BM_FirstFrameWithHistory)->UseManualTime()->Iterations(30)->Unit(bench
 void measureKey(benchmark::State& state, const char* key, const char* back) {
   game();
   bench::PtyProgram started;
-  secondsToFirstFrame(QUELLMAR_BINARY, {"--history", "game.db", "turn.rst"}, started);
+  bench::secondsToFirstFrame(QUELLMAR_BINARY, game().directory,
+                             {"--history", "game.db", "turn.rst"}, started);
   int pressed = 0;
   for (auto _ : state) {
     // Within the turns: after as many steps back as there are turns, forward again.
@@ -247,7 +234,7 @@ double leastPeak(const std::vector<std::string>& arguments, int runs) {
   double least = 0;
   for (int run = 0; run < runs; ++run) {
     bench::PtyProgram started;
-    secondsToFirstFrame(QUELLMAR_BINARY, arguments, started);
+    bench::secondsToFirstFrame(QUELLMAR_BINARY, game().directory, arguments, started);
     const double peak = peakResidentKib(started.pid);
     if (least == 0 || peak < least) least = peak;
     bench::stopInPty(started);
