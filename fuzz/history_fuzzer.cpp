@@ -4,18 +4,16 @@
 // must pass integrity_check, hold one turn (its file byte for byte) with each table
 // the turn's count of rows, and hold UTF-8 in every text cell.
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "export/history_database.hpp"
 #include "history/history_open.hpp"
 #include "support/load_input.hpp"
 #include "support/output_checks.hpp"
+#include "support/scratch_directory.hpp"
 
 namespace {
 
@@ -23,23 +21,6 @@ using namespace quellmar;
 
 [[noreturn]] void fail(const char* what, std::size_t at = 0) {
   fuzzing::fail("history", what, at);
-}
-
-// The fresh database of each input, on a memory file system where there is one: the
-// imports wait for the disk at every commit.
-const std::string& databasePath() {
-  static const std::string path = [] {
-    const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path directory =
-        std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-    return (directory / ("quellmar-history-fuzz-" + std::to_string(::getpid()) + ".db")).string();
-  }();
-  return path;
-}
-
-void removeDatabase() {
-  std::filesystem::remove(databasePath());
-  std::filesystem::remove(databasePath() + "-journal");
 }
 
 std::int64_t count(sqlite3* db, const std::string& table) {
@@ -82,20 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LoadedTurn* turn = fuzzing::emptyTurn();
   if (!fuzzing::loadProgramInput(input, *turn)) return 0;
   turn->settings.rstFileName = "fuzz.rst";
-  // Registered after the path is made, so that it runs before the path is freed.
-  static const bool cleanedAtExit = [] {
-    databasePath();
-    return std::atexit(removeDatabase) == 0;
-  }();
-  (void)cleanedAtExit;
-  removeDatabase();
+  const std::string path = fuzzing::freshDatabase("history.db");
   for (int import = 0; import < 2; ++import) {
-    const HistoryImport added = addTurnToHistory(databasePath(), turn->result, turn->reference,
-                                                 turn->settings, input.resultFile);
+    const HistoryImport added =
+        addTurnToHistory(path, turn->result, turn->reference, turn->settings, input.resultFile);
     if (!added.error.empty()) fail(("an import refused: " + added.error).c_str(), 0);
     if (!added.replaced.empty()) fail("the same turn said to be of another time");
   }
-  const OpenedHistory history = openHistory(databasePath(), HistoryAccess::read);
+  const OpenedHistory history = openHistory(path, HistoryAccess::read);
   if (!history.db) fail(("the database not read back: " + history.error).c_str());
   try {
     checkDatabase(history.db.get(), turn->result, input.resultFile);

@@ -7,36 +7,24 @@
 // hand the terminal the page model or, while the chart is open on a terminal as
 // large as the frame, a grid of exactly the terminal's size, its cursor on it, and
 // no control character nor bell.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
-#include "screen/text_screen.hpp"
-#include "shell/browse_loop.hpp"
-#include "shell/summary_frame.hpp"
 #include "support/load_input.hpp"
-#include "support/sized_terminal.hpp"
+#include "support/program_browse.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quellmar;
   const fuzzing::ProgramInput input = fuzzing::splitProgramInput({data, size});
-  if (input.keys.size() < 3) return 0;
-  LoadedTurn* turn = fuzzing::emptyTurn();
-  if (!fuzzing::loadProgramInput(input, *turn)) return 0;
-
   // Each pass at the largest size draws and checks 130,050 cells: a few keys
   // reach every page and resize often enough.
   constexpr std::size_t keyLimit = 64;
-  const fuzzing::Bytes keys = input.keys.subspan(3);
-  fuzzing::SizedTerminal terminal{.keys = keys.first(std::min(keys.size(), keyLimit)),
-                                  .size = fuzzing::terminalSizeFrom(input.keys.data()),
-                                  .keysWaiting = (input.flags & fuzzing::keysWaitingFlag) != 0,
-                                  .firstKey = 'C'};
-
-  auto screen = std::make_unique<TextScreen>(browseScreen());
-  const ViewContext view{turn->result, turn->reference, turn->settings, *screen};
-  drawSummaryFrame(view);
-  runBrowseLoop(view, fuzzing::sizedKeyboard(terminal), fuzzing::checkedDisplay(terminal, "sizes"));
+  auto terminal = fuzzing::sizedTerminalFrom(input.keys, keyLimit,
+                                             (input.flags & fuzzing::keysWaitingFlag) != 0);
+  if (!terminal) return 0;
+  LoadedTurn* turn = fuzzing::emptyTurn();
+  if (!fuzzing::loadProgramInput(input, *turn)) return 0;
+  terminal->firstKey = 'C';
+  fuzzing::browseAsProgram(*turn, nullptr, *terminal, "sizes");
   return 0;
 }

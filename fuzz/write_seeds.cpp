@@ -25,10 +25,6 @@ using namespace quellmar;
 using builder::FileBytes;
 using builder::Section;
 
-constexpr std::array<const char*, fuzzing::referenceFileCount> referenceNames = {
-    "PLANET.NM",    "XYPLAN.DAT",  "HULLSPEC.DAT", "BEAMSPEC.DAT",
-    "TORPSPEC.DAT", "ENGSPEC.DAT", "TRUEHULL.DAT", "RACE.NM"};
-
 void writeSeed(const std::filesystem::path& directory, const std::string& name,
                const FileBytes& bytes) {
   std::filesystem::create_directories(directory);
@@ -107,8 +103,8 @@ void writeSeeds(const std::filesystem::path& root) {
   const auto referenceFiles = builder::buildReferenceFiles(*game.reference);
   std::array<FileBytes, fuzzing::referenceFileCount> files;
   for (std::size_t n = 0; n < files.size(); ++n) {
-    files[n] = referenceFiles.at(referenceNames[n]);
-    writeSeed(root / "reference", referenceNames[n], files[n]);
+    files[n] = referenceFiles.at(fuzzing::referenceFileNames[n]);
+    writeSeed(root / "reference", fuzzing::referenceFileNames[n], files[n]);
   }
   const auto results = resultSeeds(game);
   for (const auto& [name, bytes] : results) writeSeed(root / "rst", name + ".rst", bytes);
@@ -216,7 +212,64 @@ void writeSeeds(const std::filesystem::path& root) {
   older->planetRecords[1].mines = 3;
   older->starbaseRecords[0].defense = 7;
   const FileBytes olderBytes = builder::buildResultFile(*older, game.layout);
+  // Through the turns: < and >, H on a ship, a planet, a base and a target (rows
+  // moved, Enter on one, closed each way), G with its quantities, and the chart's
+  // overlay with Enter on what Tab chooses.
+  const std::vector<std::uint8_t> steps = {'<',
+                                           '>',
+                                           '>',
+                                           'H',
+                                           0,
+                                           scan::down,
+                                           0,
+                                           scan::end,
+                                           13,
+                                           '>',
+                                           0,
+                                           scan::down,
+                                           'H',
+                                           'q',
+                                           '<',
+                                           'H',
+                                           escapeKey,
+                                           '>',
+                                           0,
+                                           scan::down,
+                                           'H',
+                                           'H',
+                                           0,
+                                           scan::down,
+                                           '<',
+                                           'H',
+                                           13,
+                                           'G',
+                                           0,
+                                           scan::right,
+                                           0,
+                                           scan::right,
+                                           0,
+                                           scan::left,
+                                           'G',
+                                           'C',
+                                           'H',
+                                           '\t',
+                                           13,
+                                           escapeKey,
+                                           escapeKey,
+                                           0,
+                                           scan::up,
+                                           'h',
+                                           'H',
+                                           0,
+                                           scan::pageDown,
+                                           'j'};
   const std::filesystem::path sinceSeeds = root / "since";
+  writeSeed(
+      sinceSeeds, "steps",
+      joinProgramInput(useStarChartFlag, files, demo, patched(olderBytes, demo, 80, 25, steps)));
+  writeSeed(sinceSeeds, "steps-large",
+            joinProgramInput(useStarChartFlag | keysWaitingFlag, files, demo,
+                             patched(olderBytes, demo, 200, 60, steps)));
   writeSeed(
       sinceSeeds, "older",
       joinProgramInput(useStarChartFlag, files, demo, patched(olderBytes, demo, 132, 43, marked)));
@@ -228,6 +281,27 @@ void writeSeeds(const std::filesystem::path& root) {
   writeSeed(
       sinceSeeds, "too-small",
       joinProgramInput(useStarChartFlag, files, demo, patched(olderBytes, demo, 60, 20, marked)));
+
+  // The history's view: the same inputs as for the since target kept in a database,
+  // opened from it alone and with the turn file; the demo with itself (kept as the
+  // turn before) and with a section table the patches break (a kept file that does
+  // not load).
+  const std::filesystem::path historySeeds = root / "history_view";
+  writeSeed(
+      historySeeds, "older",
+      joinProgramInput(useStarChartFlag, files, demo, patched(olderBytes, demo, 80, 25, steps)));
+  writeSeed(historySeeds, "older-turn-file",
+            joinProgramInput(0, files, demo, patched(olderBytes, demo, 132, 43, steps)));
+  writeSeed(historySeeds, "older-marked",
+            joinProgramInput(useStarChartFlag | keysWaitingFlag, files, demo,
+                             patched(olderBytes, demo, 100, 30, marked)));
+  writeSeed(historySeeds, "same",
+            joinProgramInput(useStarChartFlag, files, demo, patched(demo, demo, 80, 25, steps)));
+  std::vector<std::uint8_t> broken = {4, 0, 0, 0,    0xFF, 1, 0, 0,   0xFF,
+                                      2, 0, 0, 0xFF, 3,    0, 0, 0x7F};
+  const auto brokenKeys = sized(80, 25, steps);
+  broken.insert(broken.end(), brokenKeys.begin(), brokenKeys.end());
+  writeSeed(historySeeds, "older-broken", joinProgramInput(useStarChartFlag, files, demo, broken));
 
   // The exporter takes its format from the first key byte.
   for (std::uint8_t format = 1; format < 6; ++format)

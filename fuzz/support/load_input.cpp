@@ -21,10 +21,9 @@ namespace {
 // The bytes a loader reads of each reference file, in loading order.
 constexpr std::size_t blockSizes[referenceFileCount] = {10000, 3000, 6300, 360, 380, 594, 440, 682};
 
-// A short part stands for a whole file by repeating: a few hundred fuzzed bytes then
-// give every entry of a table hostile contents, and inputs stay small enough to be
-// fast. Loading errors of short files are the reference fuzzer's business.
-Bytes wholeBlock(Bytes part, std::size_t n) {
+}  // namespace
+
+Bytes wholeReferenceFile(Bytes part, std::size_t n) {
   if (part.size() >= blockSizes[n]) return part;
   static std::vector<std::uint8_t> blocks[referenceFileCount];
   std::vector<std::uint8_t>& block = blocks[n];
@@ -34,8 +33,6 @@ Bytes wholeBlock(Bytes part, std::size_t n) {
                 block.begin() + static_cast<std::ptrdiff_t>(at));
   return block;
 }
-
-}  // namespace
 
 bool loadProgramInput(const ProgramInput& input, LoadedTurn& turn) {
   using Decoder = LoadStatus (*)(Bytes, const std::string&, ReferenceData&);
@@ -47,7 +44,7 @@ bool loadProgramInput(const ProgramInput& input, LoadedTurn& turn) {
   if (!turn.settings.useXyplan) turn.settings.xyplanFileName.clear();
   for (std::size_t n = 0; n < referenceFileCount; ++n) {
     if (n == starChartFile && !turn.settings.useXyplan) continue;
-    if (decoders[n](wholeBlock(input.referenceFiles[n], n), "reference", turn.reference))
+    if (decoders[n](wholeReferenceFile(input.referenceFiles[n], n), "reference", turn.reference))
       return false;
   }
   return !decodeResultFile(input.resultFile, turn.settings.rstFileName, turn.result);

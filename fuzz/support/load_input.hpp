@@ -12,6 +12,13 @@ namespace quellmar::fuzzing {
 // this size per input would cost more than the browsing.
 LoadedTurn* emptyTurn();
 
+// Reference file `n` of the input as it is loaded: a short part stands for a whole
+// file by repeating, so that a few hundred fuzzed bytes give every entry of a table
+// hostile contents and inputs stay small enough to be fast (loading errors of short
+// files are the reference fuzzer's business). The same buffer for each `n` on
+// every call.
+Bytes wholeReferenceFile(Bytes part, std::size_t n);
+
 // False when a file would have ended the run before browsing.
 bool loadProgramInput(const ProgramInput& input, LoadedTurn& turn);
 

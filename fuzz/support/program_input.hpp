@@ -27,6 +27,11 @@ enum ReferenceFile : std::size_t {
   referenceFileCount,
 };
 
+// The names start-up opens them by, in the same order.
+inline constexpr std::array<const char*, referenceFileCount> referenceFileNames = {
+    "PLANET.NM",    "XYPLAN.DAT",  "HULLSPEC.DAT", "BEAMSPEC.DAT",
+    "TORPSPEC.DAT", "ENGSPEC.DAT", "TRUEHULL.DAT", "RACE.NM"};
+
 inline constexpr std::uint8_t useStarChartFlag = 1;  // as without "ignore"
 inline constexpr std::uint8_t keysWaitingFlag = 2;   // a key is waiting while views draw
 

@@ -1,5 +1,7 @@
 #include "support/sized_terminal.hpp"
 
+#include <algorithm>
+
 #include "screen/text_screen.hpp"
 #include "support/output_checks.hpp"
 
@@ -14,6 +16,15 @@ namespace {
 
 GridSize terminalSizeFrom(const std::uint8_t* bytes) {
   return {(bytes[0] | bytes[1] << 8) % (widestTerminal + 1), bytes[2] % (highestTerminal + 1)};
+}
+
+std::optional<SizedTerminal> sizedTerminalFrom(Bytes sizeAndKeys, std::size_t keyLimit,
+                                               bool keysWaiting) {
+  if (sizeAndKeys.size() < 3) return std::nullopt;
+  const Bytes keys = sizeAndKeys.subspan(3);
+  return SizedTerminal{.keys = keys.first(std::min(keys.size(), keyLimit)),
+                       .size = terminalSizeFrom(sizeAndKeys.data()),
+                       .keysWaiting = keysWaiting};
 }
 
 std::uint8_t SizedTerminal::take() {

@@ -33,6 +33,11 @@ struct SizedTerminal {
   std::uint8_t take();
 };
 
+// The terminal of the three size bytes that start `sizeAndKeys`, playing at most
+// `keyLimit` of the keys after them; nothing when the size bytes are missing.
+std::optional<SizedTerminal> sizedTerminalFrom(Bytes sizeAndKeys, std::size_t keyLimit,
+                                               bool keysWaiting);
+
 // Both read the terminal, which must outlive them; `target` names the fuzz target
 // in a report.
 Keyboard sizedKeyboard(SizedTerminal& terminal);
