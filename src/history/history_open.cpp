@@ -64,11 +64,17 @@ OpenedHistory openHistory(const std::string& path, HistoryAccess access) {
       else if (check.kind == HistoryCheck::Kind::refused)
         history.error = history.name + ": " + check.refusal;
     } catch (const SqliteError& error) {
-      history.error = history.name + ": " + error.what();
+      history.error = history.name + ": " + readFailure(error);
     }
     if (!history.error.empty()) history.db.reset();
   }
   return history;
+}
+
+std::string readFailure(const SqliteError& error) {
+  if (error.code == SQLITE_READONLY_ROLLBACK)
+    return "the last import was cut short; the next quellmar-export --sqlite into it repairs it";
+  return error.what();
 }
 
 }  // namespace quellmar

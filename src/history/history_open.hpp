@@ -22,4 +22,10 @@ struct OpenedHistory {
 // checkHistoryDatabase), which the writer checks inside its transaction.
 OpenedHistory openHistory(const std::string& path, HistoryAccess access);
 
+// Why a read on a connection opened for reading failed, for after the file's name.
+// A rollback journal that an import killed in its transaction left beside the file
+// is one only a writer can play back, so the reader says so instead of the library's
+// "attempt to write a readonly database", and leaves it.
+std::string readFailure(const SqliteError& error);
+
 }  // namespace quellmar

@@ -43,7 +43,7 @@ std::string readKeptTurns(const OpenedHistory& history, std::vector<KeptTurn>& t
     }
   } catch (const SqliteError& error) {
     turns.clear();
-    return history.name + ": " + error.what();
+    return history.name + ": " + readFailure(error);
   }
   return {};
 }
@@ -68,10 +68,10 @@ std::string KeptTurnPieces::open(const OpenedHistory& history, int player, int t
         SQLITE_OK) {
       sqlite3_blob_close(blob_);
       blob_ = nullptr;
-      throw SqliteError(sqliteFailure(db));
+      throw sqliteError(db);
     }
   } catch (const SqliteError& error) {
-    return history.name + ": " + error.what();
+    return history.name + ": " + readFailure(error);
   }
   return {};
 }

@@ -17,15 +17,19 @@ std::string sqliteFailure(sqlite3* db) {
   return sqlite3_errmsg(db);
 }
 
+SqliteError sqliteError(sqlite3* db) {
+  return SqliteError(sqliteFailure(db), sqlite3_extended_errcode(db));
+}
+
 Statement::Statement(sqlite3* db, const std::string& sql) : db_(db) {
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK)
-    throw SqliteError(sqliteFailure(db));
+    throw sqliteError(db);
   statement_.reset(raw);
 }
 
 void Statement::check(int code) {
-  if (code != SQLITE_OK) throw SqliteError(sqliteFailure(db_));
+  if (code != SQLITE_OK) throw sqliteError(db_);
 }
 
 void Statement::bindInteger(int index, std::int64_t value) {
@@ -51,7 +55,7 @@ void Statement::bindNull(int index) {
 bool Statement::step() {
   const int code = sqlite3_step(statement_.get());
   if (code == SQLITE_ROW) return true;
-  if (code != SQLITE_DONE) throw SqliteError(sqliteFailure(db_));
+  if (code != SQLITE_DONE) throw sqliteError(db_);
   return false;
 }
 

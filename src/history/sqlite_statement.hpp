@@ -16,6 +16,8 @@ namespace quellmar {
 // A failed call, in the library's words (see sqliteFailure).
 struct SqliteError : std::runtime_error {
   using std::runtime_error::runtime_error;
+  SqliteError(const std::string& what, int failure) : std::runtime_error(what), code(failure) {}
+  int code = 0;  // the library's extended result code; 0 for a refusal of this program's own
 };
 
 struct CloseDatabase {
@@ -27,6 +29,8 @@ using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 // a database and for a write that failed ("cannot write" and the system's reason)
 // are made plainer.
 std::string sqliteFailure(sqlite3* db);
+// The last call's failure on `db`, as sqliteFailure words it, to throw.
+SqliteError sqliteError(sqlite3* db);
 
 class Statement {
  public:

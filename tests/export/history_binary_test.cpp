@@ -1,6 +1,7 @@
 // quellmar-export --sqlite as the shell runs it: a refused import names the file
 // and leaves it byte for byte as it was; an import killed at any point leaves a
-// sound database holding the earlier turns whole; two imports at once both land.
+// sound database holding the earlier turns whole, which the viewer names as cut
+// short until the next import plays its journal back; two imports at once both land.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include "history/history_reading.hpp"
 #include "history_testing.hpp"
 #include "program_run.hpp"
+#include "support/terminal_session.hpp"
 #include "turn_builder/result_file.hpp"
 #include "turn_builder/turn_pair.hpp"
 
@@ -306,6 +308,94 @@ TEST(HistoryImport, TwoImportsAtOnceBothLand) {
             json::parse("[{\"turn\":" + std::to_string(game.turns[1]) +
                         ",\"ships\":500},{\"turn\":" + std::to_string(game.turns[2]) +
                         ",\"ships\":500}]"));
+}
+
+// A file's bytes and its time of change, to see that nothing touched it.
+std::pair<std::string, std::int64_t> fileState(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return {};
+  return {fileText(file),
+          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+// The viewer on the database in a terminal until its player line says `turns`.
+void expectViewerShows(const GameDirectory& dir, const std::string& turns) {
+  TerminalSession session;
+  SessionOptions options;
+  options.directory = dir.path.string();
+  options.command = shellQuoted(QUELLMAR_BINARY) + " --history game.db";
+  ASSERT_TRUE(startSession(session, options));
+  EXPECT_TRUE(waitForText(session, turns)) << captureText(session);
+  sendKeys(session, {"q"});
+  EXPECT_EQ(waitForExit(session), 0);
+}
+
+// An import of hang.rst is held inside its transaction by a trigger that loops for
+// ever as the turn's file goes in, and is killed there. With `spill` the trigger
+// first writes more than the import's page cache holds, so that pages reach the
+// file and the journal is hot: only a writer can play it back. Without, the file
+// is still as last committed and a reader takes the journal for none.
+TEST(HistoryImport, AnImportKilledInItsTransactionIsNamedByTheViewerUntilTheNextOne) {
+  for (const bool spill : {true, false}) {
+    SCOPED_TRACE(spill ? "hot journal" : "journal not yet hot");
+    GameDirectory dir;
+    dir.writeDemo();
+    const auto second = builder::makeNextDemoTurn(*dir.demo.result);
+    const auto third = builder::makeFollowingDemoTurn(*second);
+    dir.write("turn2.rst", builder::buildResultFile(*second));
+    dir.write("turn3.rst", builder::buildResultFile(*third));
+    dir.write("hang.rst", builder::buildResultFile(*third));
+    ASSERT_EQ(runExport(dir, "--sqlite game.db turn1.rst").exitCode, 0);
+    ASSERT_EQ(runExport(dir, "--sqlite game.db turn2.rst").exitCode, 0);
+    const auto db = dir.path / "game.db", journal = dir.path / "game.db-journal";
+    runSql(db, std::string("CREATE TABLE pad (bytes BLOB); "
+                           "CREATE TRIGGER hang BEFORE INSERT ON turnFiles WHEN (SELECT file "
+                           "FROM turns WHERE player = NEW.player AND turn = NEW.turn) = "
+                           "'hang.rst' BEGIN ") +
+                   (spill ? "INSERT INTO pad VALUES (zeroblob(4000000)); " : "") +
+                   "SELECT count(*) FROM (WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x "
+                   "+ 1 FROM n) SELECT x FROM n); END");
+
+    const pid_t pid = startImport("game.db", "hang.rst");
+    ASSERT_GT(pid, 0);
+    // A hot journal begins with its magic, written once its pages are safe.
+    const auto ready = [&] {
+      const std::string bytes = fileText(journal);
+      return spill
+                 ? bytes.size() >= 8 && bytes.compare(0, 8, "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7") == 0
+                 : !bytes.empty();
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ready() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(pid, SIGKILL);
+    EXPECT_EQ(exitCodeOf(pid), -1);
+    ASSERT_TRUE(ready()) << "the import never reached its trigger";
+
+    const auto database = fileState(db), left = fileState(journal);
+    if (spill) {
+      const ProgramRun viewer = runIn(dir, QUELLMAR_BINARY, "--history game.db");
+      EXPECT_EQ(viewer.err,
+                "Error: game.db: the last import was cut short; the next quellmar-export "
+                "--sqlite into it repairs it\n");
+      EXPECT_EQ(viewer.exitCode, 1);
+    } else {
+      expectViewerShows(dir, "turn 38 of 37-38");
+    }
+    EXPECT_EQ(fileState(db), database);
+    EXPECT_EQ(fileState(journal), left);
+
+    const ProgramRun repair = runExport(dir, "--sqlite game.db turn3.rst");
+    EXPECT_EQ(repair.err, "");
+    EXPECT_EQ(repair.exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_EQ(json(queryRows(db, "SELECT turn, file FROM turns")),
+              json::parse(R"([{"turn":37,"file":"turn1.rst"},{"turn":38,"file":"turn2.rst"},)"
+                          R"({"turn":39,"file":"turn3.rst"}])"));
+    EXPECT_EQ(json(queryRows(db, "SELECT count(*) AS rows FROM pad")),
+              json::parse(R"([{"rows":0}])"));
+    expectViewerShows(dir, "turn 39 of 37-39");
+  }
 }
 
 }  // namespace
