@@ -1,78 +1,54 @@
 #include "shell/record_history.hpp"
 
 #include <memory>
-#include <optional>
+#include <span>
+#include <type_traits>
 #include <utility>
 
 #include "rules/list_changes.hpp"
+#include "rules/record_comparison.hpp"
 #include "rules/sections.hpp"
 
 namespace quellmar {
 namespace {
 
-// What names the record across turns: its key and, for ships and targets, its hull.
-struct Identity {
-  std::uint32_t key = 0;
-  std::optional<std::uint16_t> hull;
-};
-
 enum class Presence { same, absent, another };
 
-template <typename Record, std::size_t capacity>
-std::optional<Identity> identityAt(const std::array<Record, capacity>& table, std::size_t count,
-                                   std::size_t position, bool byHull) {
-  if (position >= std::min(count, capacity)) return std::nullopt;
-  const Record& record = table[position];
-  if constexpr (requires { record.id; }) {
-    return Identity{record.id,
-                    byHull ? std::optional<std::uint16_t>(record.hullType) : std::nullopt};
-  } else {
-    return Identity{record.planetId, std::nullopt};
-  }
+template <typename Record>
+std::span<const Record> sectionRecords(const ResultData& turn) {
+  if constexpr (std::is_same_v<Record, ShipRecord>)
+    return records(turn.shipRecords, turn.shipCount);
+  else if constexpr (std::is_same_v<Record, PlanetRecord>)
+    return records(turn.planetRecords, turn.planetCount);
+  else if constexpr (std::is_same_v<Record, StarbaseRecord>)
+    return records(turn.starbaseRecords, turn.starbaseCount);
+  else
+    return records(turn.targetRecords, turn.targetCount);
 }
 
-std::optional<Identity> identityOf(const ResultData& turn, int section, std::size_t position) {
-  switch (section) {
-    case section::ships:
-      return identityAt(turn.shipRecords, turn.shipCount, position, true);
-    case section::planets:
-      return identityAt(turn.planetRecords, turn.planetCount, position, false);
-    case section::starbases:
-      return identityAt(turn.starbaseRecords, turn.starbaseCount, position, false);
-    case section::targets:
-      return identityAt(turn.targetRecords, turn.targetCount, position, true);
-    default:
-      return std::nullopt;
-  }
-}
+// The record followed through the turns, matched as the marks and quellmar-diff
+// match it: by its key, the records of one key paired in file order (so the
+// `occurrence`-th of its key in every turn), and the same thing while the rules
+// say so (a ship's or target's hull).
+template <typename Record>
+struct Followed {
+  Record record;
+  std::size_t occurrence = 0;
+  MatchRules<Record> rules;
 
-std::size_t countOf(const ResultData& turn, int section) {
-  switch (section) {
-    case section::ships:
-      return turn.shipCount;
-    case section::planets:
-      return turn.planetCount;
-    case section::starbases:
-      return turn.starbaseCount;
-    case section::targets:
-      return turn.targetCount;
-    default:
-      return 0;
+  // Where it is in `turn`, and whether it is the same thing there.
+  Presence findIn(const ResultData& turn, std::size_t& position) const {
+    const std::span<const Record> list = sectionRecords<Record>(turn);
+    const std::uint32_t key = rules.key(record);
+    std::size_t seen = 0;
+    for (std::size_t n = 0; n < list.size(); ++n) {
+      if (rules.key(list[n]) != key || seen++ != occurrence) continue;
+      position = n;
+      return rules.sameThing(record, list[n]) ? Presence::same : Presence::another;
+    }
+    return Presence::absent;
   }
-}
-
-// Where the record is in `turn` (the first of its key, as records pair up in file
-// order) and whether it is the same thing there.
-Presence find(const ResultData& turn, int section, const Identity& wanted, std::size_t& position) {
-  const std::size_t count = countOf(turn, section);
-  for (std::size_t n = 0; n < count; ++n) {
-    const std::optional<Identity> there = identityOf(turn, section, n);
-    if (!there || there->key != wanted.key) continue;
-    position = n;
-    return there->hull == wanted.hull ? Presence::same : Presence::another;
-  }
-  return Presence::absent;
-}
+};
 
 // The older turn as `changes` of the newer, with only the one record paired.
 TurnChanges pairOne(const ResultData& older, int section, std::size_t oldPosition,
@@ -116,8 +92,9 @@ std::string historyName(int section, const ListTable& row) {
 // The rows of the thing `wanted` names, from the shown turn (which may lack it)
 // out to where its key names another; columns and name from the newest turn that
 // has it, when the shown one does not.
+template <typename Record>
 RecordHistory historyOf(const ViewContext& view, const TurnSteps* steps, int section,
-                        const Identity& wanted) {
+                        const Followed<Record>& wanted) {
   RecordHistory history;
   history.section = section;
   const ComputeContext context = computeContext(view);
@@ -146,7 +123,7 @@ RecordHistory historyOf(const ViewContext& view, const TurnSteps* steps, int sec
       }
     }
     std::size_t position = 0;
-    const Presence here = find(*turn, section, wanted, position);
+    const Presence here = wanted.findIn(*turn, position);
     presence.push_back(here);
     RecordHistoryRow& row = rows.emplace_back();
     row.turnIndex = index;
@@ -180,19 +157,44 @@ RecordHistory historyOf(const ViewContext& view, const TurnSteps* steps, int sec
   return history;
 }
 
+// The history of the record at `position` of the shown turn's section.
+template <typename Record>
+RecordHistory historyAt(const ViewContext& view, const TurnSteps* steps, int section,
+                        std::size_t position, const MatchRules<Record>& rules) {
+  const std::span<const Record> list = sectionRecords<Record>(view.result);
+  if (position >= list.size()) return {};
+  std::size_t occurrence = 0;
+  for (std::size_t n = 0; n < position; ++n)
+    occurrence += rules.key(list[n]) == rules.key(list[position]) ? 1u : 0u;
+  return historyOf(view, steps, section, Followed<Record>{list[position], occurrence, rules});
+}
+
 }  // namespace
 
 RecordHistory recordHistory(const ViewContext& view, const TurnSteps* steps, int section,
                             std::uint16_t record) {
-  const std::size_t shownPosition = record > 0 ? record - 1u : 0u;
-  const std::optional<Identity> wanted = identityOf(view.result, section, shownPosition);
-  if (!wanted) return {};
-  return historyOf(view, steps, section, *wanted);
+  const std::size_t position = record > 0 ? record - 1u : 0u;
+  switch (section) {
+    case section::ships:
+      return historyAt(view, steps, section, position, hullMatch<ShipRecord>());
+    case section::planets:
+      return historyAt(view, steps, section, position, planetMatch<PlanetRecord>());
+    case section::starbases:
+      return historyAt(view, steps, section, position, planetMatch<StarbaseRecord>());
+    case section::targets:
+      return historyAt(view, steps, section, position, hullMatch<TargetRecord>());
+    default:
+      return {};
+  }
 }
 
 RecordHistory targetHistory(const ViewContext& view, const TurnSteps* steps, std::uint16_t id,
                             std::uint16_t hull) {
-  return historyOf(view, steps, section::targets, Identity{id, hull});
+  TargetRecord target;
+  target.id = id;
+  target.hullType = hull;
+  return historyOf(view, steps, section::targets,
+                   Followed<TargetRecord>{target, 0, hullMatch<TargetRecord>()});
 }
 
 }  // namespace quellmar

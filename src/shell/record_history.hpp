@@ -1,8 +1,10 @@
 // One record through the kept turns, as H shows it: a row per kept turn, newest
 // first, with the record's values as its section's list shows them and, per value,
 // whether it changed since the row below (the turn before), by the one comparison.
-// Ships and targets are matched by ID, planets and starbases by planet ID; a ship
-// or target ID taken by another hull starts a new history, so the rows end there.
+// Ships and targets are matched by ID, planets and starbases by planet ID, by the
+// rules the marks and quellmar-diff match by: a ship or target ID taken by another
+// hull starts a new history, so the rows end there, and of several records of one
+// ID the n-th in file order is followed as the n-th in every turn.
 // A turn in the history that lacks the record has a row without values.
 #pragma once
 

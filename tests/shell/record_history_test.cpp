@@ -20,6 +20,7 @@
 #include "support/screen_reading.hpp"
 #include "support/scripted_keyboard.hpp"
 #include "turn_builder/demo_game.hpp"
+#include "turn_builder/result_file.hpp"
 
 namespace quellmar {
 namespace {
@@ -141,6 +142,44 @@ TEST_F(History, AnotherHullStartsANewHistoryAndAnAbsentTurnSaysSo) {
     EXPECT_TRUE(sighted.rows[r].cells.empty());
   }
   EXPECT_EQ(sighted.rows[4].record, target);
+}
+
+// Two ships of one ID are followed as the marks pair them, in file order: H on the
+// second follows the second of that ID in every turn (from turn 40, where it comes
+// with the hull it keeps), the first the first.
+TEST_F(History, TwoShipsOfOneIdAreEachFollowedByItsPlaceAmongThem) {
+  std::uint16_t warp = 4;
+  for (std::size_t index = 2; index < turns.size(); ++index) {
+    ResultData& turn = *turns[index];
+    const std::uint16_t first = numberOf(turn.shipRecords, turn.shipCount, 12);
+    ASSERT_GT(first, 0);
+    ShipRecord second = turn.shipRecords[first - 1u];
+    second.name = builder::chars<20>("Second Lantern");
+    second.warp = warp++;
+    if (index == 2) second.hullType = static_cast<std::uint16_t>(second.hullType + 1);
+    turn.shipRecords[turn.shipCount++] = second;
+  }
+  steps = testing::keptSteps(turns, loads);
+  const ResultData& newest = *turns.back();
+  const std::uint16_t first = numberOf(newest.shipRecords, newest.shipCount, 12);
+  const RecordHistory original = recordHistory(shown(), &steps, section::ships, first);
+  const RecordHistory copy = recordHistory(shown(), &steps, section::ships, newest.shipCount);
+  EXPECT_EQ(turnsOf(original), (std::vector<int>{41, 40, 39, 38, 37}));
+  EXPECT_EQ(turnsOf(copy), (std::vector<int>{41, 40}));
+  const std::size_t name = column(copy, "name");
+  const std::size_t speed = column(copy, "warp");
+  for (const RecordHistoryRow& row : original.rows) {
+    ASSERT_EQ(row.cells.size(), original.columns.size()) << row.turn;
+    EXPECT_EQ(row.cells[name].text, "Brass Lantern") << row.turn;
+  }
+  ASSERT_EQ(copy.rows.size(), 2u);
+  for (const RecordHistoryRow& row : copy.rows) {
+    ASSERT_EQ(row.cells.size(), copy.columns.size()) << row.turn;
+    EXPECT_EQ(row.cells[name].text, "Second Lantern") << row.turn;
+  }
+  EXPECT_EQ(copy.rows[0].record, newest.shipCount);
+  EXPECT_TRUE(copy.rows[0].changed[speed]);  // 6 in turn 41, 5 in turn 40
+  EXPECT_FALSE(copy.rows[0].changed[name]);
 }
 
 // In the loop: H draws the page on the whole terminal, Down and Enter show turn 40
