@@ -112,19 +112,25 @@ inline PtyProgram startInPty(const char* program, const std::string& directory,
 }
 
 // From the fork to the last byte of the first paint (the output then stays quiet).
+// Reads what the program writes until it is quiet; the time of the last byte, or
+// `since` when nothing came.
+inline std::chrono::steady_clock::time_point lastByteTime(
+    int fd, std::chrono::steady_clock::time_point since) {
+  std::chrono::steady_clock::time_point last = since;
+  char buffer[8192];
+  pollfd ready{fd, POLLIN, 0};
+  while (poll(&ready, 1, quietMs) > 0) {
+    if (read(fd, buffer, sizeof buffer) <= 0) break;
+    last = std::chrono::steady_clock::now();
+  }
+  return last;
+}
+
 inline double secondsToFirstFrame(const char* program, const std::string& directory,
                                   const std::vector<std::string>& arguments, PtyProgram& started) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point start = Clock::now();
+  const auto start = std::chrono::steady_clock::now();
   started = startInPty(program, directory, arguments);
-  Clock::time_point last = start;
-  char buffer[8192];
-  pollfd ready{started.fd, POLLIN, 0};
-  while (poll(&ready, 1, quietMs) > 0) {
-    if (read(started.fd, buffer, sizeof buffer) <= 0) break;
-    last = Clock::now();
-  }
-  return std::chrono::duration<double>(last - start).count();
+  return std::chrono::duration<double>(lastByteTime(started.fd, start) - start).count();
 }
 
 // Esc, then whatever it takes to end it.

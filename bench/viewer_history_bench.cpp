@@ -1,10 +1,12 @@
 // What --history costs the viewer, on a database of 1,100 full-capacity turns (11
 // players, 100 turns each, every file kept): the real binary's start to its first
 // frame beside the bare curses program's (the floor) and the viewer on the same
-// turn without --history; < (a kept turn loaded from its file) beside Right; H for
+// turn without --history; < (a kept turn loaded from its file) beside Right, each
+// from the press to its frame's last byte, with the viewer's processor time; H for
 // a planet present in all 100 of the player's turns, and G (the score race over
 // the 100 kept turns, goal: at most 10 ms), in memory with the database as the
-// viewer reads it; and the peak resident memory with and without --history.
+// viewer reads it; and the peak resident memory with and without --history, beside
+// the bare curses program's.
 // QUELLMAR_BENCH_HISTORY_TURNS sets the turns a player (100 by default);
 // QUELLMAR_BENCH_HISTORY_DIR keeps the database for the next run.
 #include <benchmark/benchmark.h>
@@ -116,22 +118,28 @@ void BM_FirstFrameWithHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameWithHistory)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// The viewer's processor time for one key, from the press until it is quiet again.
+// One key's answer: the time from the press to the last byte of its frame (the
+// manual time), and the viewer's processor time from the press until it is quiet
+// again, the turns it loads ahead between keys included (`viewer_cpu_ms`).
 void measureKey(benchmark::State& state, const char* key, const char* back) {
   game();
   bench::PtyProgram started;
   bench::secondsToFirstFrame(QUELLMAR_BINARY, game().directory,
                              {"--history", "game.db", "turn.rst"}, started);
   int pressed = 0;
+  double processor = 0;
   for (auto _ : state) {
     // Within the turns: after as many steps back as there are turns, forward again.
     const bool forward = back != nullptr && (pressed / (turnsEach() - 1)) % 2 == 1;
     const double before = bench::cpuMilliseconds(started.pid);
+    const Clock::time_point press = Clock::now();
     [[maybe_unused]] auto written = write(started.fd, forward ? back : key, 1);
-    bench::readUntilQuiet(started.fd);
-    state.SetIterationTime((bench::cpuMilliseconds(started.pid) - before) / 1000.0);
+    const Clock::time_point last = bench::lastByteTime(started.fd, press);
+    state.SetIterationTime(std::chrono::duration<double>(last - press).count());
+    processor += bench::cpuMilliseconds(started.pid) - before;
     ++pressed;
   }
+  state.counters["viewer_cpu_ms"] = processor / std::max(1, pressed);
   bench::stopInPty(started);
 }
 
@@ -222,21 +230,35 @@ BENCHMARK(BM_ScoreRaceOpen)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond);
 
-double peakResidentKib(pid_t pid) {
+// What the process keeps resident, once it is quiet: its peak, and now its own
+// memory (anonymous) and the pages of its program and libraries (file).
+struct Resident {
+  double peak = 0, anonymous = 0, file = 0;
+};
+
+Resident residentKib(pid_t pid) {
+  Resident resident;
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6));
-  return 0;
+  for (std::string line; std::getline(status, line);) {
+    const auto value = [&line](std::size_t at) { return std::stod(line.substr(at)); };
+    if (line.rfind("VmHWM:", 0) == 0) resident.peak = value(6);
+    if (line.rfind("RssAnon:", 0) == 0) resident.anonymous = value(8);
+    if (line.rfind("RssFile:", 0) == 0) resident.file = value(8);
+  }
+  return resident;
 }
 
-// The least of the runs, as pages mapped in ahead make a run vary.
-double leastPeak(const std::vector<std::string>& arguments, int runs) {
-  double least = 0;
+// The least of the runs, as pages mapped in ahead make a run vary: taken once the
+// first frame is out and the program is quiet, so that what it loads between keys
+// is in it.
+Resident leastResident(const char* program, const std::vector<std::string>& arguments,
+                       int runs) {
+  Resident least;
   for (int run = 0; run < runs; ++run) {
     bench::PtyProgram started;
-    bench::secondsToFirstFrame(QUELLMAR_BINARY, game().directory, arguments, started);
-    const double peak = peakResidentKib(started.pid);
-    if (least == 0 || peak < least) least = peak;
+    bench::secondsToFirstFrame(program, game().directory, arguments, started);
+    const Resident resident = residentKib(started.pid);
+    if (least.peak == 0 || resident.peak < least.peak) least = resident;
     bench::stopInPty(started);
   }
   return least;
@@ -244,14 +266,19 @@ double leastPeak(const std::vector<std::string>& arguments, int runs) {
 
 void BM_PeakResidentWithAndWithoutHistory(benchmark::State& state) {
   game();
-  double without = 0, with = 0;
+  Resident bare, without, with;
   for (auto _ : state) {
-    without = leastPeak({"turn.rst"}, 5);
-    with = leastPeak({"--history", "game.db", "turn.rst"}, 5);
+    bare = leastResident(QUELLMAR_BARE_CURSES, {}, 5);
+    without = leastResident(QUELLMAR_BINARY, {"turn.rst"}, 5);
+    with = leastResident(QUELLMAR_BINARY, {"--history", "game.db", "turn.rst"}, 5);
   }
-  state.counters["without_kib"] = without;
-  state.counters["with_history_kib"] = with;
-  state.counters["more_kib"] = with - without;
+  state.counters["bare_curses_kib"] = bare.peak;
+  state.counters["without_kib"] = without.peak;
+  state.counters["with_history_kib"] = with.peak;
+  state.counters["more_kib"] = with.peak - without.peak;
+  state.counters["more_anonymous_kib"] = with.anonymous - without.anonymous;
+  state.counters["more_file_kib"] = with.file - without.file;
+  state.counters["without_over_bare_kib"] = without.peak - bare.peak;
 }
 BENCHMARK(BM_PeakResidentWithAndWithoutHistory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -47,6 +47,9 @@ OpenedHistory openHistory(const std::string& path, HistoryAccess access) {
   }
   const int flags = access == HistoryAccess::write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                                                    : SQLITE_OPEN_READONLY;
+  // A reader holds as little as it can: no page cache set aside in bulk ahead of
+  // need (some 340 kB at this page size). Said before the library starts, or never.
+  if (access == HistoryAccess::read) sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
   sqlite3* raw = nullptr;
   const int opened = sqlite3_open_v2(fileNameForSqlite(path).c_str(), &raw, flags, nullptr);
   history.db.reset(raw);

@@ -6,6 +6,7 @@
 
 #include "screen/colours.hpp"
 #include "shell/frame_keys.hpp"
+#include "shell/turn_steps.hpp"
 #include "views/status_row.hpp"
 #include "views/view_text.hpp"
 #include "views/views.hpp"
@@ -143,6 +144,7 @@ void runBrowseLoop(const ViewContext& view, const Keyboard& keyboard, const Disp
     state.terminalSize = displaySize(display);
     drawBrowsePass(view, state, pages, keyboard.keyWaiting);
     presentBrowsePass(view, state, display);
+    if (pages.steps != nullptr) loadAhead(*pages.steps, keyboard.keyWaiting);
   } while (takeBrowseKey(view, state, pages, keyboard));
 }
 

@@ -26,11 +26,16 @@ bool ensureLoaded(TurnSteps& steps, std::size_t index) {
   return true;
 }
 
-// Only the shown turn and the one it is compared with stay loaded.
+// The turns a step either way needs: the shown one, the one it is compared with,
+// the one before that (for <) and the one after the shown one (for >).
+bool withinAStep(const TurnSteps& steps, std::size_t n) {
+  return n + 2 >= steps.shown && n <= steps.shown + 1;
+}
+
 void letGoOfTheOthers(TurnSteps& steps) {
   for (std::size_t n = 0; n < steps.turns.size(); ++n) {
     StepTurn& turn = steps.turns[n];
-    if (turn.given || n == steps.shown || n + 1 == steps.shown) continue;
+    if (turn.given || withinAStep(steps, n)) continue;
     turn.owned.reset();
     turn.result = nullptr;
   }
@@ -86,6 +91,25 @@ bool showTurn(TurnSteps& steps, std::size_t index) {
                             : TurnChanges{};
   letGoOfTheOthers(steps);
   return true;
+}
+
+void loadAhead(TurnSteps& steps, const KeyWaiting& keyWaiting) {
+  if (!steps.load || steps.shown >= steps.turns.size()) return;
+  // Past the end where there is no such turn.
+  const std::size_t beforeCompared = steps.shown >= 2 ? steps.shown - 2 : steps.turns.size();
+  for (const std::size_t index : {beforeCompared, steps.shown + 1}) {
+    if (index >= steps.turns.size()) continue;
+    StepTurn& turn = steps.turns[index];
+    if (turn.result != nullptr || turn.failedAhead) continue;
+    if (keyWaiting && keyWaiting()) return;
+    auto loaded = std::make_unique<ResultData>();
+    if (steps.load(index, *loaded)) {
+      turn.failedAhead = true;
+      continue;
+    }
+    turn.owned = std::move(loaded);
+    turn.result = turn.owned.get();
+  }
 }
 
 bool stepTo(TurnSteps& steps, std::size_t index, BrowseState& state) {

@@ -1,8 +1,9 @@
 // The turns the viewer steps through with < and >, oldest first: the older turn of
 // --since and the turn file (two turns), or the turns a history database keeps. A
-// turn is loaded when it is first needed and let go again once it is neither shown
-// nor the one the shown turn is compared with, unless it was given loaded. The
-// frame always shows one of them, its marks comparing it with the turn before it.
+// turn is loaded when it is first needed, or ahead of the next step while no key is
+// waiting, and let go again once it is more than two before the shown turn or more
+// than one after it, unless it was given loaded. The frame always shows one of
+// them, its marks comparing it with the turn before it.
 //
 // For other pages that need the kept turns (a plot across turns, tracks on the
 // chart): `keptTurnCount`, `keptTurnNumber` and `peekTurn` read any kept turn
@@ -21,6 +22,7 @@
 #include "data/result_data.hpp"
 #include "data/result_loader.hpp"
 #include "rules/turn_changes.hpp"
+#include "screen/keyboard.hpp"
 #include "shell/browse_state.hpp"
 #include "views/view_context.hpp"
 
@@ -31,6 +33,7 @@ struct StepTurn {
   const ResultData* result = nullptr;   // null while not loaded
   std::unique_ptr<ResultData> owned{};  // what `result` points to when loaded here
   bool given = false;                   // loaded before browsing: never let go
+  bool failedAhead = false;             // a load ahead failed: left for a step to report
 };
 
 // Loads kept turn `index` into `into`; the error names the turn and its source.
@@ -59,6 +62,12 @@ TurnSteps sinceSteps(std::unique_ptr<ResultData> older, const ResultData& newer)
 // go of the others that were loaded on the way. False, with `failure` set, when a
 // turn needed cannot be loaded: nothing then changes.
 bool showTurn(TurnSteps& steps, std::size_t index);
+
+// While no key is waiting, loads what the next < or > would load: the turn before
+// the compared one and the turn after the shown one, so that a step only matches
+// and draws. A turn that fails to load is not tried again ahead; the step that
+// needs it says why.
+void loadAhead(TurnSteps& steps, const KeyWaiting& keyWaiting);
 
 // Shows turn `index` and keeps each section on its record: the same ship, planet,
 // base or target where the turn has it; else for ships and targets the one nearest

@@ -198,8 +198,8 @@ TEST_F(Stepping, LessOnARecordTheOlderTurnLacksShowsTheNearestThere) {
 }
 
 // Five kept turns: each step loads at most the one turn it newly needs, only the
-// turn shown and the one before it stay loaded, and the marks follow the turn shown.
-TEST_F(Stepping, KeptTurnsLoadAsNeededAndOnlyTwoStayLoaded) {
+// turns a step either way needs stay loaded, and the marks follow the turn shown.
+TEST_F(Stepping, KeptTurnsLoadAsNeededAndOnlyWhatAStepNeedsStaysLoaded) {
   kept();
   EXPECT_EQ(loads, 1);  // turn 40, to compare 41 with
   EXPECT_NE(screenRow(screen, 3).find("turn 41 of 37-41"), std::string::npos);
@@ -210,15 +210,68 @@ TEST_F(Stepping, KeptTurnsLoadAsNeededAndOnlyTwoStayLoaded) {
     EXPECT_NE(screenRow(screen, 3).find("turn " + std::to_string(turn) + " of 37-41"),
               std::string::npos);
     EXPECT_LE(loads - before, 1);
-    EXPECT_LE(loadedNow(), 2u);
+    EXPECT_LE(loadedNow(), 3u);  // the shown turn, the one before it, the one after it
     EXPECT_EQ(
         screenRow(screen, 3).find("since turn " + std::to_string(turn - 1)) != std::string::npos,
         turn > 37);
   }
   for (int turn = 38; turn <= 41; ++turn) press('>');
   EXPECT_NE(screenRow(screen, 3).find("turn 41 of 37-41"), std::string::npos);
-  EXPECT_LE(loadedNow(), 1u);  // 40; 41 was given
+  EXPECT_LE(loadedNow(), 2u);  // 39 and 40; 41 was given
   EXPECT_LE(loads, 1 + 4 + 3);
+}
+
+// Between keys the turns the next < and > need are loaded, so that no step loads
+// one; with a key waiting nothing is loaded; at most four turns are held.
+TEST_F(Stepping, TheTurnsTheNextStepsNeedAreLoadedWhileNoKeyWaits) {
+  kept();
+  const auto idle = [this] { loadAhead(steps, keyboard.keyWaiting); };
+  idle();
+  EXPECT_EQ(loads, 2);  // 39, which 40 is compared with
+  for (int turn = 40; turn >= 37; --turn) {
+    const int before = loads;
+    press('<');
+    EXPECT_EQ(loads, before) << "turn " << turn;
+    EXPECT_NE(screenRow(screen, 3).find("turn " + std::to_string(turn) + " of 37-41"),
+              std::string::npos);
+    idle();
+    EXPECT_LE(loadedNow(), 4u);
+  }
+  const int atTheFirst = loads;
+  for (int turn = 38; turn <= 41; ++turn) {
+    press('>');
+    idle();
+  }
+  EXPECT_NE(screenRow(screen, 3).find("turn 41 of 37-41"), std::string::npos);
+  EXPECT_EQ(loads, atTheFirst + 2);  // 39 and 40 again, let go of while 37 was shown
+
+  // With a key waiting nothing is loaded ahead; it is loaded once none is.
+  press('<');
+  press('<');  // 39 shown, 38 compared; 37 not loaded
+  const int beforeTheKey = loads;
+  keys.press({'x'});
+  idle();
+  EXPECT_EQ(loads, beforeTheKey);
+  ASSERT_TRUE(takeBrowseKey(context(), state, pages, keyboard));
+  idle();
+  EXPECT_EQ(loads, beforeTheKey + 1);
+}
+
+// A turn that fails to load ahead is not tried again between keys; the step that
+// needs it says why, as without loading ahead.
+TEST_F(Stepping, ATurnThatFailsAheadIsLeftForTheStepToReport) {
+  kept(1);
+  loadAhead(steps, keyboard.keyWaiting);  // 39
+  press('<');
+  loadAhead(steps, keyboard.keyWaiting);  // 38 fails
+  const int tried = loads;
+  loadAhead(steps, keyboard.keyWaiting);
+  EXPECT_EQ(loads, tried);
+  const std::string shown = screenRow(screen, 3);
+  press('<');
+  EXPECT_EQ(screenRow(screen, 3), shown);
+  EXPECT_NE(screenRow(screen, 25).find("turn 38 in game.db"), std::string::npos)
+      << screenRow(screen, 25);
 }
 
 // A turn whose bytes fail to load: the frame stays on the turn it showed, the
