@@ -251,8 +251,7 @@ Resident residentKib(pid_t pid) {
 // The least of the runs, as pages mapped in ahead make a run vary: taken once the
 // first frame is out and the program is quiet, so that what it loads between keys
 // is in it.
-Resident leastResident(const char* program, const std::vector<std::string>& arguments,
-                       int runs) {
+Resident leastResident(const char* program, const std::vector<std::string>& arguments, int runs) {
   Resident least;
   for (int run = 0; run < runs; ++run) {
     bench::PtyProgram started;

@@ -15,6 +15,15 @@ bool keepsFiles(sqlite3* db) {
 
 }  // namespace
 
+ReadTogether::ReadTogether(const OpenedHistory& history) {
+  if (history.db && sqlite3_exec(history.db.get(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+    db_ = history.db.get();
+}
+
+ReadTogether::~ReadTogether() {
+  if (db_ != nullptr) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 std::string readKeptTurns(const OpenedHistory& history, std::vector<KeptTurn>& turns,
                           int onlyPlayer) {
   turns.clear();

@@ -13,6 +13,21 @@
 
 namespace quellmar {
 
+// Several reads as one read of the file: what they give is of one moment, even with
+// an import adding a turn meanwhile, and the file is locked once rather than for
+// each statement. Held only while the reads run, never while browsing, so that an
+// import does not wait for the viewer. Ends when it goes out of scope.
+class ReadTogether {
+ public:
+  explicit ReadTogether(const OpenedHistory& history);
+  ~ReadTogether();
+  ReadTogether(const ReadTogether&) = delete;
+  ReadTogether& operator=(const ReadTogether&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;  // null when it could not begin: each read then stands alone
+};
+
 struct KeptTurn {
   int player = 0;
   int turn = 0;

@@ -76,6 +76,7 @@ StartupOutcome startWithHistory(const ViewerCommandLine& line, std::ostream& err
     if (load.error) return {reportLoadError(err, *load.error), nullptr};
     player = load.turn->result.turnInfo.player;
   }
+  const ReadTogether reading(*history);
   // With a turn file only its player's turns are read (or the others' names).
   std::vector<KeptTurn> kept;
   if (std::string error = readKeptTurns(*history, kept, player); !error.empty())

@@ -196,6 +196,25 @@ TEST(HistoryStartFile, OpenedReadOnlyAndLeftAsItWas) {
   EXPECT_EQ(listing(), files);
 }
 
+// The start-up's reads are one read of the file, ended before browsing: while the
+// viewer is open an import may take the file for itself at once.
+TEST(HistoryStartFile, NoLockIsHeldOnceStarted) {
+  HistoryGame history;
+  for (const char* turnFile : {"turn5.rst", ""}) {
+    std::vector<std::string> arguments{"--history", "game.db"};
+    if (*turnFile != '\0') arguments.emplace_back(turnFile);
+    std::ostringstream out, err;
+    const StartupOutcome outcome = runStartup(arguments, out, err);
+    ASSERT_EQ(outcome.exitCode, 0) << err.str();
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open("game.db", &writer), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(writer) << " (" << turnFile << ")";
+    sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+  }
+}
+
 // What H and G read of each kept turn, only some of its sections from the stored
 // file, are the same records as the whole turn's; a stored file cut short is
 // reported as its whole load is, naming the turn and the database.
