@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -95,6 +96,38 @@ std::vector<std::uint8_t> keyTour() {
   scanKey(scan::home);
   keys.insert(keys.end(), {13, 'c', escapeKey});
   keys.push_back(escapeKey);
+  return keys;
+}
+
+// Through the turns: < and >, H on a ship, a planet, a base and a target (rows
+// moved, Enter on one, closed each way), G with its quantities, and on the chart
+// the overlay with Enter on a target last seen where one is now, chosen with
+// Shift-Tab, and Enter on its oldest row.
+std::vector<std::uint8_t> turnTour() {
+  constexpr std::uint8_t shiftTab = 15;
+  std::vector<std::uint8_t> keys;
+  const auto press = [&](std::initializer_list<std::uint8_t> plain) {
+    keys.insert(keys.end(), plain);
+  };
+  const auto scanKey = [&](std::uint8_t code) { keys.insert(keys.end(), {0, code}); };
+  press({'<', '>', '>', 'H'});
+  scanKey(scan::down);
+  scanKey(scan::end);
+  press({13, '>'});
+  scanKey(scan::down);
+  press({'H', 'q', '<', 'H', escapeKey, '>'});
+  scanKey(scan::down);
+  press({'H', 'H'});
+  scanKey(scan::down);
+  press({'<', 'H', 13, 'G'});
+  scanKey(scan::right);
+  scanKey(scan::right);
+  scanKey(scan::left);
+  press({'G', '>', '>', 'C', 'H', '}'});
+  scanKey(shiftTab);  // the cell's last object: a last-seen target
+  press({13});
+  scanKey(scan::end);
+  press({13, escapeKey});
   return keys;
 }
 
@@ -202,7 +235,7 @@ void writeSeeds(const std::filesystem::path& root) {
   marked.insert(marked.end(), {'D', 0, scan::end, escapeKey});
   // An older turn of the demo, laid out as the demo is, so that it differs in the
   // bytes of the values that changed: a ship's name and damage, a planet's
-  // colonists and mines, a base's defense, the turn and its date.
+  // colonists and mines, a base's defense, the targets' IDs, the turn and its date.
   auto older = std::make_unique<ResultData>(*game.result);
   older->turnInfo.turn = static_cast<std::uint16_t>(older->turnInfo.turn - 1);
   older->turnInfo.timestamp = builder::chars<18>("11-21-301719:02:44");
@@ -211,58 +244,10 @@ void writeSeeds(const std::filesystem::path& root) {
   older->planetRecords[0].colonists = 12;
   older->planetRecords[1].mines = 3;
   older->starbaseRecords[0].defense = 7;
+  for (std::size_t t = 0; t < older->targetCount; ++t)  // seen then under other IDs
+    older->targetRecords[t].id = static_cast<std::uint16_t>(older->targetRecords[t].id + 100);
   const FileBytes olderBytes = builder::buildResultFile(*older, game.layout);
-  // Through the turns: < and >, H on a ship, a planet, a base and a target (rows
-  // moved, Enter on one, closed each way), G with its quantities, and the chart's
-  // overlay with Enter on what Tab chooses.
-  const std::vector<std::uint8_t> steps = {'<',
-                                           '>',
-                                           '>',
-                                           'H',
-                                           0,
-                                           scan::down,
-                                           0,
-                                           scan::end,
-                                           13,
-                                           '>',
-                                           0,
-                                           scan::down,
-                                           'H',
-                                           'q',
-                                           '<',
-                                           'H',
-                                           escapeKey,
-                                           '>',
-                                           0,
-                                           scan::down,
-                                           'H',
-                                           'H',
-                                           0,
-                                           scan::down,
-                                           '<',
-                                           'H',
-                                           13,
-                                           'G',
-                                           0,
-                                           scan::right,
-                                           0,
-                                           scan::right,
-                                           0,
-                                           scan::left,
-                                           'G',
-                                           'C',
-                                           'H',
-                                           '\t',
-                                           13,
-                                           escapeKey,
-                                           escapeKey,
-                                           0,
-                                           scan::up,
-                                           'h',
-                                           'H',
-                                           0,
-                                           scan::pageDown,
-                                           'j'};
+  const std::vector<std::uint8_t> steps = turnTour();
   const std::filesystem::path sinceSeeds = root / "since";
   writeSeed(
       sinceSeeds, "steps",
