@@ -11,6 +11,7 @@
 
 #include "rules/text.hpp"
 #include "shell/summary_frame.hpp"
+#include "support/recorded_frames.hpp"
 #include "support/screen_reading.hpp"
 #include "support/view_fixture.hpp"
 
@@ -114,16 +115,7 @@ struct BrowseTest : ::testing::Test {
     result.combatCount = 1;
   }
 
-  // Scan codes as 0 and the code; a code above 255 stands for a plain character.
-  void press(std::initializer_list<int> keys) {
-    for (int key : keys) {
-      if (key > 255) {
-        fixture.keys.press({static_cast<std::uint8_t>(key - 256)});
-      } else {
-        fixture.keys.pressScan(static_cast<std::uint8_t>(key));
-      }
-    }
-  }
+  void press(std::initializer_list<int> keys) { testing::pressKeys(fixture.keys, keys); }
 
   void browse() {
     drawSummaryFrame(fixture.context());
@@ -138,9 +130,7 @@ struct BrowseTest : ::testing::Test {
   }
 };
 
-constexpr int character(char c) {
-  return 256 + static_cast<unsigned char>(c);
-}
+constexpr auto character = testing::typed;
 constexpr int esc = character('\x1b');
 
 TEST_F(BrowseTest, UpAndDownMoveTheHighlightWithoutWrapping) {

@@ -15,32 +15,22 @@
 #include "screen/colours.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
-#include "support/scripted_keyboard.hpp"
+#include "support/recorded_frames.hpp"
 #include "turn_builder/demo_game.hpp"
 #include "turn_builder/turn_pair.hpp"
 
 namespace quellmar {
 namespace {
 
-struct Shown {
-  GridSize size;
-  std::vector<Cell> cells;
+constexpr auto character = testing::typed;
 
-  std::string row(int r) const {
-    std::string text;
-    for (int c = 0; c < size.width; ++c) {
-      text.push_back(
-          static_cast<char>(cells[static_cast<std::size_t>((r - 1) * size.width + c)].character));
-    }
-    return text;
-  }
+// Rows keep their end blanks, so that a column's text is found where it is drawn.
+struct Shown : testing::RecordedFrame {
+  std::string row(int r) const { return line(r); }
   std::string lastRow() const { return row(size.height); }
   bool isChart() const { return lastRow().front() == '('; }
 };
 
-constexpr int character(char c) {
-  return 256 + static_cast<unsigned char>(c);
-}
 constexpr int esc = character('\x1b'), enter = character('\r'), tab = character('\t');
 constexpr int shiftTab = 15;
 constexpr int resized = scan::terminalResized;
@@ -56,23 +46,10 @@ struct ChartBrowse : ::testing::Test {
 
   ViewContext context() { return ViewContext{*demo.result, *demo.reference, settings, screen}; }
 
-  // Scan codes as 0 and the code; a code above 255 stands for a plain character.
-  void press(std::initializer_list<int> codes) {
-    for (int code : codes) {
-      if (code > 255) {
-        keys.press({static_cast<std::uint8_t>(code - 256)});
-      } else {
-        keys.pressScan(static_cast<std::uint8_t>(code));
-      }
-    }
-  }
+  void press(std::initializer_list<int> codes) { testing::pressKeys(keys, codes); }
 
   void browse(BrowsePages pages = {}) {
-    Display display;
-    display.present = [this](const CellFrame& frame) {
-      const auto count = static_cast<std::size_t>(frame.size.width * frame.size.height);
-      frames.push_back({frame.size, std::vector<Cell>(frame.cells, frame.cells + count)});
-    };
+    Display display = testing::recordingDisplay(frames);
     display.size = [this] {
       const GridSize size = sizes.empty() ? GridSize{} : sizes.front();
       if (sizes.size() > 1) sizes.pop_front();

@@ -11,33 +11,21 @@
 
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
-#include "support/scripted_keyboard.hpp"
+#include "support/recorded_frames.hpp"
 #include "turn_builder/demo_game.hpp"
 
 namespace quellmar {
 namespace {
 
-struct Shown {
-  GridSize size;
-  std::vector<Cell> cells;
+constexpr auto character = testing::typed;
 
-  std::string row(int r) const {
-    std::string text;
-    for (int c = 0; c < size.width; ++c) {
-      text.push_back(
-          static_cast<char>(cells[static_cast<std::size_t>((r - 1) * size.width + c)].character));
-    }
-    return text;
-  }
-  std::uint8_t attribute(int column, int row) const {
-    return cells[static_cast<std::size_t>((row - 1) * size.width + column - 1)].attribute;
-  }
+// The list's columns are checked to their width: its rows keep their end blanks.
+struct Shown : testing::RecordedFrame {
+  std::string row(int r) const { return line(r); }
+  std::uint8_t attribute(int column, int r) const { return at(column, r).attribute; }
   bool isList() const { return row(size.height).find("Esc back") != std::string::npos; }
 };
 
-constexpr int character(char c) {
-  return 256 + static_cast<unsigned char>(c);
-}
 constexpr int esc = character('\x1b'), enter = character('\r');
 
 struct ListBrowse : ::testing::Test {
@@ -51,15 +39,7 @@ struct ListBrowse : ::testing::Test {
 
   ViewContext context() { return ViewContext{*demo.result, *demo.reference, settings, screen}; }
 
-  void press(std::initializer_list<int> codes) {
-    for (int code : codes) {
-      if (code > 255) {
-        keys.press({static_cast<std::uint8_t>(code - 256)});
-      } else {
-        keys.pressScan(static_cast<std::uint8_t>(code));
-      }
-    }
-  }
+  void press(std::initializer_list<int> codes) { testing::pressKeys(keys, codes); }
   void type(std::string_view text) {
     for (char c : text) press({character(c)});
   }
@@ -68,12 +48,7 @@ struct ListBrowse : ::testing::Test {
   }
 
   void browse() {
-    Display display;
-    display.present = [this](const CellFrame& frame) {
-      const auto count = static_cast<std::size_t>(frame.size.width * frame.size.height);
-      frames.push_back({frame.size, std::vector<Cell>(frame.cells, frame.cells + count)});
-    };
-    display.size = [this] { return size; };
+    const Display display = testing::recordingDisplay(frames, size);
     drawSummaryFrame(context());
     runBrowseLoop(context(), keyboard, display);
     EXPECT_TRUE(keys.keys.empty());

@@ -17,17 +17,15 @@
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
 #include "support/kept_turns.hpp"
+#include "support/recorded_frames.hpp"
 #include "support/screen_reading.hpp"
-#include "support/scripted_keyboard.hpp"
 #include "turn_builder/demo_game.hpp"
 #include "turn_builder/result_file.hpp"
 
 namespace quellmar {
 namespace {
 
-constexpr int character(char c) {
-  return 256 + static_cast<unsigned char>(c);
-}
+constexpr auto character = testing::typed;
 
 struct History : ::testing::Test {
   builder::DemoGame demo = builder::makeDemoGame();
@@ -39,6 +37,7 @@ struct History : ::testing::Test {
   int loads = 0;
   TurnSteps steps = testing::keptSteps(turns, loads);
   BrowsePages pages;
+  GridSize size{100, 30};
   std::vector<CellGrid> frames;
 
   History() { pages.steps = &steps; }
@@ -72,22 +71,8 @@ struct History : ::testing::Test {
   }
 
   void browse(std::initializer_list<int> codes, int section, std::uint16_t record) {
-    for (int code : codes) {
-      if (code > 255) {
-        keys.press({static_cast<std::uint8_t>(code - 256)});
-      } else {
-        keys.pressScan(static_cast<std::uint8_t>(code));
-      }
-    }
-    Display display;
-    display.present = [this](const CellFrame& frame) {
-      CellGrid grid;
-      grid.size = frame.size;
-      grid.cells.assign(frame.cells, frame.cells + static_cast<std::size_t>(frame.size.width *
-                                                                            frame.size.height));
-      frames.push_back(std::move(grid));
-    };
-    display.size = [] { return GridSize{100, 30}; };
+    testing::pressKeys(keys, codes);
+    const Display display = testing::recordingDisplay(frames, size);
     drawSummaryFrame(shown());
     BrowseState state;
     state.currentSection = section;

@@ -13,25 +13,16 @@
 #include "screen/colours.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
-#include "support/scripted_keyboard.hpp"
+#include "support/recorded_frames.hpp"
 #include "turn_builder/demo_game.hpp"
 #include "turn_builder/turn_pair.hpp"
 
 namespace quellmar {
 namespace {
 
-struct Shown {
-  GridSize size;
-  std::vector<Cell> cells;
+constexpr auto character = testing::typed;
 
-  const Cell& at(int column, int r) const {
-    return cells[static_cast<std::size_t>((r - 1) * size.width + column - 1)];
-  }
-  std::string row(int r) const {
-    std::string text;
-    for (int c = 1; c <= size.width; ++c) text.push_back(static_cast<char>(at(c, r).character));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-  }
+struct Shown : testing::RecordedFrame {
   bool isReport() const { return row(1).find("Turn report") != std::string::npos; }
   // The row that begins with `text` after the first column, 0 when none does.
   int rowOf(std::string_view text) const {
@@ -48,9 +39,6 @@ struct Shown {
   }
 };
 
-constexpr int character(char c) {
-  return 256 + static_cast<unsigned char>(c);
-}
 constexpr int esc = character('\x1b'), enter = character('\r');
 
 struct ReportBrowse : ::testing::Test {
@@ -62,29 +50,17 @@ struct ReportBrowse : ::testing::Test {
   TextScreen screen = browseScreen();
   testing::ScriptedKeyboard keys;
   Keyboard keyboard = keys.keyboard();
+  GridSize size{100, 40};
   std::vector<Shown> frames;
 
   ViewContext context() {
     return ViewContext{*next, *demo.reference, settings, screen, since ? &changes : nullptr};
   }
 
-  void press(std::initializer_list<int> codes) {
-    for (int code : codes) {
-      if (code > 255) {
-        keys.press({static_cast<std::uint8_t>(code - 256)});
-      } else {
-        keys.pressScan(static_cast<std::uint8_t>(code));
-      }
-    }
-  }
+  void press(std::initializer_list<int> codes) { testing::pressKeys(keys, codes); }
 
   void browse() {
-    Display display;
-    display.present = [this](const CellFrame& frame) {
-      const auto count = static_cast<std::size_t>(frame.size.width * frame.size.height);
-      frames.push_back({frame.size, std::vector<Cell>(frame.cells, frame.cells + count)});
-    };
-    display.size = [] { return GridSize{100, 40}; };
+    const Display display = testing::recordingDisplay(frames, size);
     drawSummaryFrame(context());
     runBrowseLoop(context(), keyboard, display);
     EXPECT_TRUE(keys.keys.empty());
