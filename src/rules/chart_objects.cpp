@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <array>
 
+#include "rules/own_planet.hpp"
+
 namespace quellmar {
 namespace {
 
 struct PlanetMarks {
   std::array<std::uint16_t, planetNameCount> planetRecord{};  // by planet number - 1
   std::array<bool, planetNameCount> starbase{};
-  std::array<bool, planetNameCount> unowned{};  // its record says owner 0
+  std::array<bool, planetNameCount> foreign{};  // its record is not the player's
 };
 
 PlanetMarks markOwnPlanets(const ResultData& result) {
@@ -21,7 +23,7 @@ PlanetMarks markOwnPlanets(const ResultData& result) {
     const std::uint16_t id = result.planetRecords[r - 1].planetId;
     if (id < 1 || id > planetNameCount) continue;
     marks.planetRecord[id - 1] = r;  // the first record wins
-    marks.unowned[id - 1] = result.planetRecords[r - 1].owner == 0;
+    marks.foreign[id - 1] = !isOwnPlanet(result, result.planetRecords[r - 1]);
   }
   for (std::uint16_t r = 1; r <= result.starbaseCount && r <= starbaseCapacity; ++r) {
     const std::uint16_t id = result.starbaseRecords[r - 1].planetId;
@@ -54,9 +56,9 @@ ChartObjects collectChartObjects(const ResultData& result, const ReferenceData& 
     for (std::uint16_t n = 1; n <= planetNameCount; ++n) {
       const StarChartEntry& entry = reference.starChart[n - 1];
       ChartObject planet{ChartObjectKind::planet, {entry.x, entry.y}, n, marks.planetRecord[n - 1]};
-      // A record of owner 0 is a planet the player has lost or left: not the player's,
-      // though Enter still shows its record.
-      if (marks.unowned[n - 1]) {
+      // A record of another owner, or of none, is a planet the player has lost or
+      // left: not the player's, though Enter still shows its record.
+      if (marks.foreign[n - 1]) {
         planet.kind = ChartObjectKind::planet;
       } else if (marks.starbase[n - 1]) {
         planet.kind = ChartObjectKind::ownStarbasePlanet;

@@ -5,6 +5,7 @@
 #include "data/reference_lookup.hpp"
 #include "rules/chart_reach.hpp"
 #include "rules/location_text.hpp"
+#include "rules/own_planet.hpp"
 #include "rules/planet_formulas.hpp"
 
 namespace quellmar {
@@ -61,10 +62,9 @@ std::optional<OwnPlanetNear> nearestOwnPlanet(const ResultData& result,
                                               const ReferenceData& reference, ChartPoint from) {
   std::optional<OwnPlanetNear> nearest;
   std::int64_t nearestSquared = 0;  // compared in whole numbers; one root at the end
-  const std::uint16_t player = result.turnInfo.player;
   for (std::size_t p = 0; p < result.planetCount && p < planetCapacity; ++p) {
     const PlanetRecord& planet = result.planetRecords[p];
-    if (planet.owner != player) continue;
+    if (!isOwnPlanet(result, planet)) continue;
     // A planet the star chart has no place for is nowhere near.
     const StarChartEntry* place = findStarChartEntry(reference, planet.planetId);
     if (place == nullptr) continue;
@@ -147,7 +147,8 @@ std::vector<LookItem> needsALook(const ResultData& result, const ReferenceData& 
       lookAtOrders(items, result, result.shipRecords[s], s);
   }
   for (std::uint32_t p = 0; p < result.planetCount && p < planetCapacity; ++p) {
-    if (result.planetRecords[p].owner == player) lookAtPlanet(items, result.planetRecords[p], p);
+    if (isOwnPlanet(result, result.planetRecords[p]))
+      lookAtPlanet(items, result.planetRecords[p], p);
   }
   for (std::uint32_t s = 0; s < result.shipCount && s < shipCapacity; ++s) {
     const ShipRecord& ship = result.shipRecords[s];

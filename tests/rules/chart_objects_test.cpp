@@ -15,6 +15,7 @@ using builder::chars;
 
 // Everything but planet 1 far off; planets 5 to 9 and one ship and one target of
 // race 5 at (1500,1200) or a few light years off, in the cursor's cell at 4 LY a column.
+// The turn is race 5's: planets 6 and 7 are its own.
 struct SharedCell : testing::ViewFixture {
   SharedCell() {
     for (StarChartEntry& entry : reference->starChart) entry = {9000, 9000};
@@ -29,6 +30,7 @@ struct SharedCell : testing::ViewFixture {
     result->planetCount = 2;
     result->planetRecords[0].planetId = 7;
     result->planetRecords[1].planetId = 6;
+    result->turnInfo.player = 5;
     result->planetRecords[0].owner = result->planetRecords[1].owner = 5;
     result->starbaseCount = 1;
     result->starbaseRecords[0].planetId = 7;

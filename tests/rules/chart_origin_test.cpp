@@ -27,6 +27,7 @@ struct WayTurn : testing::ViewFixture {
     reference->planetNames[9] = chars<20>("Beta");
     result->planetCount = 1;
     result->planetRecords[0].planetId = 10;
+    result->turnInfo.player = 3;
     result->planetRecords[0].owner = 3;
     result->starbaseCount = 1;
     result->starbaseRecords[0].planetId = 10;

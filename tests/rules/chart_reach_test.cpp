@@ -96,6 +96,7 @@ struct ReachTurn : testing::ViewFixture {
     reference->starChart[6] = {1500, 1281};
     result->planetCount = 1;
     result->planetRecords[0].planetId = 6;
+    result->turnInfo.player = 5;
     result->planetRecords[0].owner = 5;
     result->starbaseCount = 1;
     result->starbaseRecords[0].planetId = 7;

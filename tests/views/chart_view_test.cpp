@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/needs_a_look.hpp"
 #include "screen/grid_text.hpp"
 #include "support/view_fixture.hpp"
 #include "turn_builder/result_file.hpp"
@@ -25,8 +26,11 @@ constexpr std::uint8_t planetGlyph = 0x07, baseGlyph = 0x04, shipGlyph = 0x1E, t
 constexpr std::uint8_t ringAttribute = attributeOf(colour::darkGrey, colour::black);
 
 // A ship at (1500,1200), warp 9, standing still; every planet far off unless placed.
+// The turn is race 3's: a planet record of owner `player` is an own planet.
 struct ChartPage : testing::ViewFixture {
+  static constexpr std::uint16_t player = 3;
   ChartPage() {
+    result->turnInfo.player = player;
     for (StarChartEntry& entry : reference->starChart) entry = {9000, 9000};
     reference->raceShortNames[4] = chars<20>("Drusse Corsairs");
     result->shipCount = 1;
@@ -151,7 +155,7 @@ TEST(ChartPageDrawing, ASharedCellShowsWhatMattersAndNothingHides) {
     page.place(7, 1579, 1199, "Based");
     page.result->planetCount = c.ownPlanet ? 1 : 0;
     page.result->planetRecords[0].planetId = 6;
-    page.result->planetRecords[0].owner = 7;
+    page.result->planetRecords[0].owner = page.player;
     page.result->starbaseCount = c.base ? 1 : 0;
     page.result->starbaseRecords[0].planetId = 7;
     page.result->shipCount = c.ship ? 2 : 1;
@@ -163,6 +167,49 @@ TEST(ChartPageDrawing, ASharedCellShowsWhatMattersAndNothingHides) {
     page.draw();
     EXPECT_EQ(page.at(60, 12).character, c.glyph) << c.what;
     EXPECT_EQ(page.at(60, 12).attribute, c.attribute) << c.what;
+  }
+}
+
+// One rule for both: a planet record of another race is not the player's, not
+// drawn as an own planet (nor its base as an own one) and not counted as own by
+// Needs a look; the same record of the player's is both.
+TEST(ChartPageDrawing, APlanetRecordOfAnotherRaceIsNotOwnOnTheChartNorInNeedsALook) {
+  constexpr std::uint16_t rival = 4;
+  for (const std::uint16_t owner : {rival, ChartPage::player}) {
+    ChartPage page;
+    page.place(6, 1580, 1200, "Owned");   // column 60, row 12
+    page.place(8, 1540, 1200, "Theirs");  // column 50
+    page.result->planetCount = 2;
+    page.result->planetRecords[0].planetId = 6;
+    page.result->planetRecords[0].owner = page.player;
+    page.result->planetRecords[1].planetId = 8;
+    page.result->planetRecords[1].owner = owner;
+    for (std::size_t r = 0; r < 2; ++r) page.result->planetRecords[r].mines = 1;  // over 0
+    page.result->starbaseCount = 1;
+    page.result->starbaseRecords[0].planetId = 8;
+    // 40 light years south of planet 8, 57 from planet 6: at warp 9 it reaches either.
+    page.result->targetCount = 1;
+    page.result->targetRecords[0] = TargetRecord{214, 5, 9, 1540, 1160, 1, 0, chars<20>("Tithe")};
+    page.open();
+    page.draw();
+    const bool own = owner == page.player;
+    const Cell ownPlanet{planetGlyph, attributeOf(colour::lightGreen, colour::black)};
+    const Cell ownBase{baseGlyph, attributeOf(colour::lightGreen, colour::black)};
+    const Cell planet{planetGlyph, attributeOf(colour::lightGrey, colour::black)};
+    EXPECT_EQ(page.at(60, 12), ownPlanet);
+    EXPECT_EQ(page.at(50, 12), own ? ownBase : planet) << owner;
+
+    const std::vector<LookItem> items = needsALook(*page.result, *page.reference);
+    std::vector<std::uint32_t> overMaximum;
+    for (const LookItem& item : items) {
+      if (item.reason == LookReason::structureOverMaximum) overMaximum.push_back(item.position);
+    }
+    const std::vector<std::uint32_t> ownRecords =
+        own ? std::vector<std::uint32_t>{0, 1} : std::vector<std::uint32_t>{0};
+    EXPECT_EQ(overMaximum, ownRecords) << owner;
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back().reason, LookReason::targetInReach);
+    EXPECT_EQ(items.back().planetId, own ? 8u : 6u) << owner;
   }
 }
 
@@ -417,13 +464,13 @@ TEST(ChartPageDrawing, ATargetsRingsListTheOwnPlanetsItReachesOnALineOfTheirOwn)
   page.place(8, 1510, 1200, "Lost");   // its record says owner 0: not the player's
   page.result->planetCount = 7;
   page.result->planetRecords[0] = PlanetRecord{};
-  page.result->planetRecords[0].owner = 3;
+  page.result->planetRecords[0].owner = page.player;
   page.result->planetRecords[0].planetId = 6;
   page.result->planetRecords[1].planetId = 8;
   for (std::uint16_t n = 20; n <= 24; ++n) {
     page.place(n, static_cast<std::uint16_t>(1480 + n), 1270, "Ninefold Harbour");  // 70 LY
     page.result->planetRecords[n - 18].planetId = n;
-    page.result->planetRecords[n - 18].owner = 3;
+    page.result->planetRecords[n - 18].owner = page.player;
   }
   page.result->starbaseCount = 1;
   page.result->starbaseRecords[0].planetId = 7;
@@ -465,7 +512,7 @@ TEST(ChartPageDrawing, TMarksTheTargetsThatReachAnOwnPlanetWithALineToIt) {
   page.place(6, 1581, 1300, "Owned");
   page.result->planetCount = 1;
   page.result->planetRecords[0].planetId = 6;
-  page.result->planetRecords[0].owner = 3;
+  page.result->planetRecords[0].owner = page.player;
   page.result->targetCount = 2;
   // 81 light years west of the planet at warp 9: a threat; 82 north of it: none.
   page.result->targetRecords[0] = TargetRecord{214, 5, 9, 1500, 1300, 1, 0, chars<20>("Tithe")};
@@ -618,7 +665,7 @@ TEST(ChartPageDrawing, HDrawsTheOwnShipsTracksAndTheTargetsLastSeen) {
   page.place(9, 1540, 1160, "Owned");  // 40 south of Salt Widow: in reach at warp 8
   page.result->planetCount = 1;
   page.result->planetRecords[0].planetId = 9;
-  page.result->planetRecords[0].owner = 3;
+  page.result->planetRecords[0].owner = page.player;
   page.state.objects = collectChartObjects(*page.result, *page.reference, true);
   page.state.history.lastSeen[0].target.warp = 8;
   showChartHistory(page.state, true);
