@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/sections.hpp"
 #include "turn_builder/result_file.hpp"
 
 namespace quellmar {
@@ -54,7 +55,8 @@ struct FindTest : ::testing::Test {
     reference->raceShortNames[6] = chars<20>("Drusse Corsairs");
   }
 
-  std::optional<FindHit> find(std::string_view typed, int section = 1, std::uint16_t record = 1,
+  std::optional<FindHit> find(std::string_view typed, int section = section::ships,
+                              std::uint16_t record = 1,
                               FindDirection direction = FindDirection::forward) {
     return findFrom(*result, *reference, makeFindQuery(typed), section, record, direction);
   }
@@ -101,18 +103,18 @@ TEST_F(FindTest, EachKindOfMatchLandsOnItsSectionAndRecord) {
     std::size_t line;
   };
   const Case cases[] = {
-      {"halb", 1, 2, 0},        // ship name, case folded
-      {"417", 1, 2, 0},         // ship ID
-      {"#417", 1, 2, 0},        // the same with #
-      {"moth", 1, 3, 0},        // a name padded with NULs
-      {"#230", 4, 1, 0},        // target ID
-      {"wanderer", 4, 1, 0},    // target name
-      {"#501", 2, 2, 0},        // planet number without a name
-      {"hello", 5, 1, 1},       // message text, its line
-      {"ION STORM", 5, 2, 30},  // a line far below the first page
-      {"kestrel", 6, 2, 0},     // combat side 2
-      {"talon", 6, 2, 0},       // combat side 1
-      {"corsairs", 7, 1, 0},    // race name: the first score page lists it
+      {"halb", section::ships, 2, 0},           // ship name, case folded
+      {"417", section::ships, 2, 0},            // ship ID
+      {"#417", section::ships, 2, 0},           // the same with #
+      {"moth", section::ships, 3, 0},           // a name padded with NULs
+      {"#230", section::targets, 1, 0},         // target ID
+      {"wanderer", section::targets, 1, 0},     // target name
+      {"#501", section::planets, 2, 0},         // planet number without a name
+      {"hello", section::messages, 1, 1},       // message text, its line
+      {"ION STORM", section::messages, 2, 30},  // a line far below the first page
+      {"kestrel", section::combats, 2, 0},      // combat side 2
+      {"talon", section::combats, 2, 0},        // combat side 1
+      {"corsairs", section::scores, 1, 0},      // race name: the first score page lists it
   };
   for (const Case& c : cases) {
     const std::optional<FindHit> hit = find(c.typed);
@@ -130,38 +132,39 @@ TEST_F(FindTest, WhatIsNotShownIsNotFound) {
     EXPECT_FALSE(find(typed).has_value()) << typed;
   }
   EXPECT_FALSE(find("").has_value());
-  EXPECT_EQ(find("29")->section, 5);  // text "line 29", not an ID
+  EXPECT_EQ(find("29")->section, section::messages);  // text "line 29", not an ID
 }
 
 TEST_F(FindTest, PlanetsAndStarbasesByTheirPlanetsNameAndNumber) {
-  EXPECT_EQ(where(find("velmi")), (Where{2, 1}));
-  const auto fromPlanet = find("velmi", 2, 1);
-  EXPECT_EQ(where(fromPlanet), (Where{3, 1}));
-  const auto byNumber = find("88", 2, 1);
-  EXPECT_EQ(where(byNumber), (Where{3, 1}));
+  EXPECT_EQ(where(find("velmi")), (Where{section::planets, 1}));
+  const auto fromPlanet = find("velmi", section::planets, 1);
+  EXPECT_EQ(where(fromPlanet), (Where{section::starbases, 1}));
+  const auto byNumber = find("88", section::planets, 1);
+  EXPECT_EQ(where(byNumber), (Where{section::starbases, 1}));
   // From the base the next "velmi" is the message line after it, then round to the planet.
-  const auto afterBase = find("velmi", 3, 1);
-  EXPECT_EQ(where(afterBase), (Where{5, 2}));
-  const auto round = find("velmi", 5, 2);
-  EXPECT_EQ(where(round), (Where{2, 1}));
+  const auto afterBase = find("velmi", section::starbases, 1);
+  EXPECT_EQ(where(afterBase), (Where{section::messages, 2}));
+  const auto round = find("velmi", section::messages, 2);
+  EXPECT_EQ(where(round), (Where{section::planets, 1}));
 }
 
 TEST_F(FindTest, ScorePagesShowingTheRace) {
   // Pages 1 and 2 list every race; page 3 names only the player's.
   std::vector<std::pair<int, int>> forward;
   for (std::uint16_t page : std::to_array<std::uint16_t>({1, 2, 3})) {
-    const auto hit = find("tribunal", 7, page);
+    const auto hit = find("tribunal", section::scores, page);
     forward.emplace_back(hit->section, hit->record);
   }
-  EXPECT_EQ(forward, (std::vector<std::pair<int, int>>{{7, 2}, {7, 3}, {7, 1}}));
-  EXPECT_EQ(find("corsairs", 7, 2)->record, 1);  // not the player's: page 3 skipped
+  EXPECT_EQ(forward, (std::vector<std::pair<int, int>>{
+                         {section::scores, 2}, {section::scores, 3}, {section::scores, 1}}));
+  EXPECT_EQ(find("corsairs", section::scores, 2)->record, 1);  // not the player's: page 3 skipped
 }
 
 TEST_F(FindTest, OrderRunsOnThroughTheSectionsAndWrapsBothWays) {
   // "l" is in ship 1 (Lark), ship 2 (Halberd), message 1 (Hello), message 2, the
   // planet and base Velmi, the combat side Talon and Tribunal's race pages.
   std::vector<std::pair<int, int>> forward;
-  int section = 1;
+  int section = section::ships;
   std::uint16_t record = 1;
   for (int k = 0; k < 9; ++k) {
     const auto hit = find("l", section, record);
@@ -170,13 +173,15 @@ TEST_F(FindTest, OrderRunsOnThroughTheSectionsAndWrapsBothWays) {
     record = hit->record;
     forward.emplace_back(section, record);
   }
-  const std::vector<std::pair<int, int>> expected = {{1, 2}, {2, 1}, {3, 1}, {5, 1}, {5, 2},
-                                                     {6, 2}, {7, 1}, {7, 2}, {7, 3}};
+  const std::vector<std::pair<int, int>> expected = {
+      {section::ships, 2},    {section::planets, 1},  {section::starbases, 1},
+      {section::messages, 1}, {section::messages, 2}, {section::combats, 2},
+      {section::scores, 1},   {section::scores, 2},   {section::scores, 3}};
   EXPECT_EQ(forward, expected);
-  EXPECT_EQ(find("l", 7, 3)->section, 1);  // round to the start
+  EXPECT_EQ(find("l", section::scores, 3)->section, section::ships);  // round to the start
 
   std::vector<std::pair<int, int>> backward;
-  section = 1;
+  section = section::ships;
   record = 1;
   for (int k = 0; k < 3; ++k) {
     const auto hit = find("l", section, record, FindDirection::backward);
@@ -184,30 +189,31 @@ TEST_F(FindTest, OrderRunsOnThroughTheSectionsAndWrapsBothWays) {
     record = hit->record;
     backward.emplace_back(section, record);
   }
-  EXPECT_EQ(backward, (std::vector<std::pair<int, int>>{{7, 3}, {7, 2}, {7, 1}}));
+  EXPECT_EQ(backward, (std::vector<std::pair<int, int>>{
+                          {section::scores, 3}, {section::scores, 2}, {section::scores, 1}}));
 }
 
 TEST_F(FindTest, TheCurrentRecordComesLastAndARecordAboveTheCountIsTheLast) {
   // Only ship 2 holds "halberd": from ship 2 the search goes all round to it.
-  const auto self = find("halberd", 1, 2);
-  EXPECT_EQ(where(self), (Where{1, 2}));
+  const auto self = find("halberd", section::ships, 2);
+  EXPECT_EQ(where(self), (Where{section::ships, 2}));
   // End leaves the record at 32767: the search starts after the last ship.
-  const auto fromEnd = find("lark", 1, 32767);
-  EXPECT_EQ(where(fromEnd), (Where{1, 1}));
-  const auto back = find("moth", 1, 32767, FindDirection::backward);
-  EXPECT_EQ(where(back), (Where{1, 3}));
+  const auto fromEnd = find("lark", section::ships, 32767);
+  EXPECT_EQ(where(fromEnd), (Where{section::ships, 1}));
+  const auto back = find("moth", section::ships, 32767, FindDirection::backward);
+  EXPECT_EQ(where(back), (Where{section::ships, 3}));
   // A section without records: the search starts at the next one.
   result->planetCount = 0;
   result->starbaseCount = 0;
-  EXPECT_EQ(find("wanderer", 2, 1)->section, 4);
-  EXPECT_EQ(find("velmi", 2, 1)->section, 5);
+  EXPECT_EQ(find("wanderer", section::planets, 1)->section, section::targets);
+  EXPECT_EQ(find("velmi", section::planets, 1)->section, section::messages);
 }
 
 TEST_F(FindTest, CountsAboveTheTablesReadNothingOutside) {
   result->messageCount = 65535;  // the count is the file's, the table holds 100
   result->shipCount = 65535;
-  EXPECT_FALSE(find("no such text", 5, 1).has_value());
-  EXPECT_EQ(find("halberd", 5, 1)->record, 2);
+  EXPECT_FALSE(find("no such text", section::messages, 1).has_value());
+  EXPECT_EQ(find("halberd", section::messages, 1)->record, 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/sections.hpp"
 #include "rules/text.hpp"
 #include "shell/summary_frame.hpp"
 #include "support/recorded_frames.hpp"
@@ -19,9 +20,13 @@ namespace quellmar {
 namespace {
 
 using testing::attributesOf;
+using namespace section;  // the tables of calls below name them
+
+// What a call notes in place of a section: the storage page, a page opened over it.
+constexpr int storageCall = 8, promptCall = 9;
 
 struct Call {
-  int section;  // 8 for the storage page
+  int section;  // or storageCall, promptCall
   int record;
   int page;
   int highlightedRow;      // the menu row whose bar is 15 on 4, 0 if none or several
@@ -77,8 +82,8 @@ void sectionPage(const PageDrawing& drawing) {
 }
 
 void storagePage(const PageDrawing& drawing) {
-  calls.push_back(
-      {8, recordOf(drawing.state.cursor, 3), -1, highlightedRow(drawing.view.screen), true});
+  calls.push_back({storageCall, recordOf(drawing.state.cursor, starbases), -1,
+                   highlightedRow(drawing.view.screen), true});
 }
 
 KeyAnswer closeAndPass(const ViewContext&, BrowseState&, BrowsePages&, Key) {
@@ -90,8 +95,8 @@ KeyAnswer closeAndPass(const ViewContext&, BrowseState&, BrowsePages&, Key) {
 const BrowsePages standInPages = [] {
   BrowsePages pages;
   constexpr void (*drawings[])(const PageDrawing&) = {
-      sectionPage<1>, sectionPage<2>, sectionPage<3>, sectionPage<4>,
-      sectionPage<5>, sectionPage<6>, sectionPage<7>};
+      sectionPage<ships>,    sectionPage<planets>, sectionPage<starbases>, sectionPage<targets>,
+      sectionPage<messages>, sectionPage<combats>, sectionPage<scores>};
   for (std::size_t s = 0; s < pages.sections.size(); ++s) pages.sections[s].draw = drawings[s];
   pages.storage = Page{.draw = storagePage, .answer = closeAndPass};
   return pages;
@@ -155,13 +160,14 @@ TEST_F(BrowseTest, RecordNumbersPerSection) {
          down,  down, down, down, down,  down, down, end, right, home, esc});
   browse();
   const std::vector<std::pair<int, int>> expected = {
-      {1, 1}, {1, 2}, {1, 5}, {1, 4},                          // Right, End, Left
-      {2, 1}, {2, 1}, {2, 1},                                  // an empty section stays at 1
-      {3, 1}, {3, 2},                                          // End in Starbases
-      {2, 1}, {1, 4},                                          // Ships kept its record
-      {1, 1}, {1, 1},                                          // Home, Left at 1
-      {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {7, 1},  // Down to Scores and past
-      {7, 3}, {7, 3}, {7, 1},                                  // score pages: End, Right, Home
+      {ships, 1},     {ships, 2},     {ships, 5},   {ships, 4},     // Right, End, Left
+      {planets, 1},   {planets, 1},   {planets, 1},                 // an empty section stays at 1
+      {starbases, 1}, {starbases, 2},                               // End in Starbases
+      {planets, 1},   {ships, 4},                                   // Ships kept its record
+      {ships, 1},     {ships, 1},                                   // Home, Left at 1
+      {planets, 1},   {starbases, 2}, {targets, 1}, {messages, 1},  // Down to Scores
+      {combats, 1},   {scores, 1},    {scores, 1},                  // and past
+      {scores, 3},    {scores, 3},    {scores, 1},                  // score pages: End, Right, Home
   };
   EXPECT_EQ(shown(), expected);
 }
@@ -173,10 +179,10 @@ TEST_F(BrowseTest, PageKeysOnlyInMessagesAndOnlyWithinZeroToTen) {
   browse();
   std::vector<int> pages;
   for (const Call& call : calls) {
-    if (call.section == 5) pages.push_back(call.page);
+    if (call.section == messages) pages.push_back(call.page);
   }
   EXPECT_EQ(pages, (std::vector<int>{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 9, 9, 9}));
-  EXPECT_EQ(calls[1].section, 1);  // PgDn in Ships: a pass, nothing else
+  EXPECT_EQ(calls[1].section, ships);  // PgDn in Ships: a pass, nothing else
   EXPECT_EQ(calls.back().record, 2);
 }
 
@@ -185,11 +191,13 @@ TEST_F(BrowseTest, StorageOnlyInStarbasesAndItsKeyActsAsABrowseKey) {
          character('S'), esc});
   browse();
   const std::vector<std::pair<int, int>> expected = {
-      {1, 1}, {1, 1},          // S in Ships: only a new pass
-      {2, 1}, {2, 1},          // s in Planets: the same
-      {3, 1}, {3, 1}, {3, 2},  // Starbases; extended 83 (Delete) is no S; Right
-      {3, 2}, {8, 2}, {3, 1},  // the storage over the base; Left ended it and acted
-      {3, 1}, {8, 1},          // S; then Esc from the storage page ends the loop
+      {ships, 1},     {ships, 1},        // S in Ships: only a new pass
+      {planets, 1},   {planets, 1},      // s in Planets: the same
+      {starbases, 1}, {starbases, 1},    // Starbases; extended 83 (Delete) is no S
+      {starbases, 2},                    // Right
+      {starbases, 2}, {storageCall, 2},  // the storage over the base
+      {starbases, 1},                    // Left ended it and acted
+      {starbases, 1}, {storageCall, 1},  // S; then Esc from the storage page ends the loop
   };
   EXPECT_EQ(shown(), expected);
   EXPECT_TRUE(fixture.keys.keys.empty());
@@ -213,7 +221,7 @@ TEST_F(BrowseTest, HighlightAndSharedFieldsAfterTheFrame) {
 std::string typed;
 
 void promptPage(const PageDrawing& drawing) {
-  calls.push_back({9, static_cast<int>(typed.size()), -1, 0, true});
+  calls.push_back({promptCall, static_cast<int>(typed.size()), -1, 0, true});
   putText(drawing.view.screen, typed, 2, 25, 15, 2);
 }
 
@@ -235,14 +243,14 @@ TEST_F(BrowseTest, AnOpenPageAnswersFirstAndTheLoopActsOnlyOnWhatItPasses) {
   drawSummaryFrame(fixture.context());
   runBrowseLoop(fixture.context(), fixture.keyboard, {}, pages);
   const std::vector<std::pair<int, int>> expected = {
-      {1, 1}, {2, 1}, {3, 1},  // to Starbases
-      {3, 1}, {9, 0},          // the page opens over the base
-      {3, 1}, {9, 1},          // 4: handled, the base stays
-      {3, 2}, {9, 1},          // Right: passed, the loop moves on, the page stays open
-      {3, 2}, {9, 2},          // 2
-      {3, 2},                  // Enter: closed, the key used up
-      {3, 2},                  // Right: record 2 is the last
-      {3, 2},                  // 7 with no page open: nothing
+      {ships, 1},     {planets, 1},    {starbases, 1},  // to Starbases
+      {starbases, 1}, {promptCall, 0},                  // the page opens over the base
+      {starbases, 1}, {promptCall, 1},                  // 4: handled, the base stays
+      {starbases, 2}, {promptCall, 1},  // Right: passed, the loop moves on, the page stays open
+      {starbases, 2}, {promptCall, 2},  // 2
+      {starbases, 2},                   // Enter: closed, the key used up
+      {starbases, 2},                   // Right: record 2 is the last
+      {starbases, 2},                   // 7 with no page open: nothing
   };
   EXPECT_EQ(shown(), expected);
   EXPECT_EQ(typed, "42");
@@ -291,7 +299,7 @@ TEST_F(BrowseTest, APageOnTheWholeTerminalIsDrawnAtItsSizeAndAgainAfterAResize) 
   EXPECT_EQ(drawnAt, (std::vector<GridSize>{{100, 40}, {90, 30}}));
   const std::vector<GridSize> expected = {{}, {}, {}, {100, 40}, {90, 30}, {}};
   EXPECT_EQ(presented, expected);  // once per key read; the frame again after Right
-  EXPECT_EQ(shown().back(), (std::pair<int, int>{3, 2}));  // Right closed it and acted
+  EXPECT_EQ(shown().back(), (std::pair<int, int>{starbases, 2}));  // Right closed it and acted
 }
 
 }  // namespace

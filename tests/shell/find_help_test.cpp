@@ -4,7 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "rules/sections.hpp"
 #include "screen/grid_text.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/key_reference.hpp"
@@ -116,17 +119,17 @@ TEST_F(FindPageTest, EachKindOfMatchShowsItsSectionAndRecord) {
     const char* name;
   };
   const Case cases[] = {
-      {"halb", 1, "Halberd"},                // ship name, any case
-      {"417", 1, "Halberd"},                 // ship ID
-      {"#417", 1, "Halberd"},                // ship ID with #
-      {"VELMI", 2, "Velmi"},                 // planet name
-      {"#88", 2, "Velmi"},                   // planet number
-      {"#230", 4, "Grey Wanderer"},          // target ID
-      {"wanderer", 4, "Grey Wanderer"},      // target name
-      {"hello", 5, "Message #1"},            // message text
-      {"kestrel", 6, "Battle #1"},           // combat side 2
-      {"red talon", 6, "Battle #1"},         // combat side 1
-      {"corsairs", 7, "sorted by race id"},  // race name
+      {"halb", section::ships, "Halberd"},                 // ship name, any case
+      {"417", section::ships, "Halberd"},                  // ship ID
+      {"#417", section::ships, "Halberd"},                 // ship ID with #
+      {"VELMI", section::planets, "Velmi"},                // planet name
+      {"#88", section::planets, "Velmi"},                  // planet number
+      {"#230", section::targets, "Grey Wanderer"},         // target ID
+      {"wanderer", section::targets, "Grey Wanderer"},     // target name
+      {"hello", section::messages, "Message #1"},          // message text
+      {"kestrel", section::combats, "Battle #1"},          // combat side 2
+      {"red talon", section::combats, "Battle #1"},        // combat side 1
+      {"corsairs", section::scores, "sorted by race id"},  // race name
   };
   for (const Case& c : cases) {
     restart();
@@ -157,27 +160,27 @@ TEST_F(FindPageTest, AMessageMatchSetsThePageSoTheLineIsInTheWindow) {
 TEST_F(FindPageTest, NFindsTheNextAndNTheOneBeforeRoundTheSections) {
   find("l");  // Lark is ship 1, the record on show: the next is Halberd
   EXPECT_EQ(nameBox(), padded("Halberd"));
-  std::vector<std::string> next;
+  std::vector<std::pair<int, std::string>> next;
   for (int k = 0; k < 9; ++k) {
     ASSERT_TRUE(press('n'));
-    next.push_back(std::to_string(state.currentSection) + " " + nameBox());
+    next.emplace_back(state.currentSection, nameBox());
   }
-  const std::vector<std::string> expected = {
-      "2 " + padded("Velmi"),
-      "5 " + padded("Message #1"),
-      "5 " + padded("Message #2"),
-      "6 " + padded("Battle #1"),
-      "7 " + padded("sorted by race id"),
-      "7 " + padded("sorted by score"),
-      "7 " + padded("ptScores"),
-      "1 " + padded("Lark of Osse"),
-      "1 " + padded("Halberd"),
+  const std::vector<std::pair<int, std::string>> expected = {
+      {section::planets, padded("Velmi")},
+      {section::messages, padded("Message #1")},
+      {section::messages, padded("Message #2")},
+      {section::combats, padded("Battle #1")},
+      {section::scores, padded("sorted by race id")},
+      {section::scores, padded("sorted by score")},
+      {section::scores, padded("ptScores")},
+      {section::ships, padded("Lark of Osse")},
+      {section::ships, padded("Halberd")},
   };
   EXPECT_EQ(next, expected);
   ASSERT_TRUE(press('N'));
   EXPECT_EQ(nameBox(), padded("Lark of Osse"));
   ASSERT_TRUE(press('N'));  // round backwards to the last score page
-  EXPECT_EQ(highlightedSection(), 7);
+  EXPECT_EQ(highlightedSection(), section::scores);
   EXPECT_EQ(nameBox(), padded("ptScores"));
 }
 
@@ -275,7 +278,7 @@ TEST_F(FindPageTest, ThePromptTakesPrintableCharactersUpTo40) {
   ASSERT_TRUE(pressScan(scan::down));
   ASSERT_TRUE(pressScan(f1));
   EXPECT_EQ(statusRow(), padded(" Find: qhjkl", 80));
-  EXPECT_EQ(highlightedSection(), 1);
+  EXPECT_EQ(highlightedSection(), section::ships);
   ASSERT_TRUE(press(backspace));
   EXPECT_EQ(statusRow(), padded(" Find: qhjk", 80));
   // Room for 40: a 41st character is not taken; control bytes are not typed.
@@ -315,13 +318,13 @@ TEST_F(FindPageTest, PastedTextIsTypedOnThePromptAndDoesNothingElsewhere) {
 
 TEST_F(FindPageTest, PagerLettersActAsArrowsAndQEnds) {
   ASSERT_TRUE(press('j'));
-  EXPECT_EQ(highlightedSection(), 2);
+  EXPECT_EQ(highlightedSection(), section::planets);
   ASSERT_TRUE(press('k'));
   ASSERT_TRUE(press('l'));
   EXPECT_EQ(nameBox(), padded("Halberd"));
   ASSERT_TRUE(press('h'));
   EXPECT_EQ(nameBox(), padded("Lark of Osse"));
-  EXPECT_EQ(highlightedSection(), 1);
+  EXPECT_EQ(highlightedSection(), section::ships);
   EXPECT_FALSE(press('q'));
 }
 
