@@ -4,11 +4,10 @@
 // turn without --history; < (a kept turn loaded from its file) beside Right, each
 // from the press to its frame's last byte, with the viewer's processor time; H for
 // a planet present in all 100 of the player's turns, and G (the score race over
-// the 100 kept turns, goal: at most 10 ms), in memory with the database as the
-// viewer reads it; and the peak resident memory with and without --history, beside
-// the bare curses program's.
-// QUELLMAR_BENCH_HISTORY_TURNS sets the turns a player (100 by default);
-// QUELLMAR_BENCH_HISTORY_DIR keeps the database for the next run.
+// the 100 kept turns, goal: at most 10 ms) and the star chart's H overlay, in
+// memory with the database as the viewer reads it; and the peak resident memory with and without
+// --history, beside the bare curses program's. QUELLMAR_BENCH_HISTORY_TURNS sets the turns a player
+// (100 by default); QUELLMAR_BENCH_HISTORY_DIR keeps the database for the next run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -225,6 +224,30 @@ void BM_ScoreRaceOpen(benchmark::State& state) {
   state.counters["turns"] = static_cast<double>(pages.scoreRaceState.turns.size());
 }
 BENCHMARK(BM_ScoreRaceOpen)
+    ->ArgName("sections_only")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+
+// H on the star chart, opened on the current ship: every kept turn before the one
+// on show read for its ships and targets, the tracks and last-seen targets made.
+void BM_ChartHistoryRead(benchmark::State& state) {
+  StartedWithHistory started(state);
+  if (!started.view) return;
+  readAs(state, started);
+  const ViewContext& view = *started.view;
+  BrowsePages pages;
+  pages.steps = started.outcome.steps.get();
+  BrowseState browse;
+  for (auto _ : state) {
+    pages.chart.open(view, browse, pages);  // afresh: the overlay is read again
+    pages.chart.answer(view, browse, pages, Key{false, 'H'});
+    benchmark::DoNotOptimize(pages.chartState.chart.history.tracks.data());
+  }
+  state.counters["tracks"] = static_cast<double>(pages.chartState.chart.history.tracks.size());
+  state.counters["last_seen"] = static_cast<double>(pages.chartState.chart.history.lastSeen.size());
+}
+BENCHMARK(BM_ChartHistoryRead)
     ->ArgName("sections_only")
     ->Arg(1)
     ->Arg(0)

@@ -140,14 +140,17 @@ KeyAnswer measureFromHere(ChartKeyTarget& target) {
   return KeyAnswer::handled;
 }
 // What the kept turns before the one on show add, read one turn at a time so
-// that a long history never holds more than one of them loaded.
+// that a long history never holds more than one of them loaded. Of each turn only
+// the ships and the targets are read: the turn's number comes with the steps.
 void readChartHistory(StarChartState& chart, const TurnSteps& steps, const ResultData& shown) {
+  constexpr auto drawn =
+      static_cast<SectionSet>(sectionBit(table_entry::ships) | sectionBit(table_entry::targets));
   auto sightings = std::make_unique<ChartSightings>();
   std::unique_ptr<ResultData> scratch;
   std::string failure;
   for (std::size_t k = 0; k < steps.shown && k < keptTurnCount(steps); ++k) {
     // A turn that cannot be read adds nothing; the others still show.
-    if (const ResultData* turn = peekTurn(steps, k, scratch, failure)) {
+    if (const ResultData* turn = peekTurn(steps, k, scratch, failure, drawn)) {
       addKeptTurn(*sightings, keptTurnNumber(steps, k), *turn);
     }
   }

@@ -15,6 +15,7 @@
 #include "screen/colours.hpp"
 #include "shell/browse_loop.hpp"
 #include "shell/summary_frame.hpp"
+#include "support/kept_turns.hpp"
 #include "support/recorded_frames.hpp"
 #include "turn_builder/demo_game.hpp"
 #include "turn_builder/turn_pair.hpp"
@@ -327,6 +328,46 @@ TEST_F(ChartBrowse, HShowsTheKeptTurnsTracksAndLastSeenTargetsReadOneTurnAtATime
   };
   EXPECT_EQ(cell(frames[3], 45, 19), (Cell{0x1F, attributeOf(colour::brown, colour::black)}));
   EXPECT_NE(cell(frames[2], 45, 19).character, 0x1F);
+}
+
+// Of each kept turn the overlay asks for the ships and the targets alone, and with
+// no more than those it draws what it draws from the turns loaded whole.
+TEST_F(ChartBrowse, HReadsOnlyTheShipsAndTargetsOfEachKeptTurn) {
+  const auto turns = testing::demoTurns(5);  // 37 to 41, 41 shown
+  int loads = 0;
+  TurnSteps steps = testing::keptSteps(turns, loads);
+  // The H frame of turns loaded whole, then of turns read section by section.
+  const auto overlayFrame = [&] {
+    BrowsePages pages;
+    pages.steps = &steps;
+    frames.clear();
+    press({character('C'), scan::pageDown, character('H'), esc, esc});
+    browse(std::move(pages));
+    EXPECT_EQ(frames.size(), 5u);
+    return frames.size() > 3 ? frames[3].cells : std::vector<Cell>{};
+  };
+  const std::vector<Cell> whole = overlayFrame();
+  std::vector<SectionSet> asked;
+  steps.loadSections = [&](std::size_t index, SectionSet wanted, ResultData& into) -> LoadStatus {
+    asked.push_back(wanted);
+    const ResultData& from = *turns[index];
+    if ((wanted & sectionBit(table_entry::ships)) != 0) {
+      into.shipCount = from.shipCount;
+      into.shipRecords = from.shipRecords;
+    }
+    if ((wanted & sectionBit(table_entry::targets)) != 0) {
+      into.targetCount = from.targetCount;
+      into.targetRecords = from.targetRecords;
+    }
+    return {};
+  };
+  loads = 0;
+  EXPECT_TRUE(overlayFrame() == whole);
+  EXPECT_EQ(loads, 0);
+  // 37 to 39; 40, which 41 is compared with, is loaded already.
+  const auto shipsAndTargets =
+      static_cast<SectionSet>(sectionBit(table_entry::ships) | sectionBit(table_entry::targets));
+  EXPECT_EQ(asked, std::vector<SectionSet>(3, shipsAndTargets));
 }
 
 }  // namespace
