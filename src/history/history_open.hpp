@@ -4,6 +4,7 @@
 // name: never a URI, never the in-memory database.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "history/sqlite_statement.hpp"
@@ -12,10 +13,15 @@ namespace quellmar {
 
 enum class HistoryAccess { read, write };
 
+struct KeptFileReads;  // history_reading.cpp
+
 struct OpenedHistory {
   Database db;        // null when it could not be opened
   std::string name;   // the file as an error names it
   std::string error;  // why it could not be opened, naming the file, for an "Error: " line
+  // What the reads of kept turns prepare once for the connection, made by the first
+  // of them. After `db`, so that its statements are finalized before it closes.
+  mutable std::shared_ptr<KeptFileReads> keptFileReads{};
 };
 
 // Opens the database at `path`; for reading it must also be one of ours (see

@@ -1,17 +1,47 @@
 #include "history/history_reading.hpp"
 
+#include <memory>
+#include <optional>
+#include <utility>
+
 #include "history/history_schema.hpp"
 
 namespace quellmar {
 
+// Prepared once for a connection: the viewer reads one kept file after another.
+struct KeptFileReads {
+  // Whether the database has the turn files' table: one of version 1 has not. Known
+  // once: an import adds the table but never takes it away, and only turns listed
+  // with their files are read.
+  bool keepsFiles = false;
+  std::optional<Statement> fileRow;  // a turn's file by player and turn; with the table
+};
+
 namespace {
 
-// Whether the database has the turn files' table: one of version 1 has not.
-bool keepsFiles(sqlite3* db) {
-  Statement table(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1");
-  table.bindText(1, turnFilesTable);
-  return table.step() && table.integer(0) != 0;
+KeptFileReads& keptFileReads(const OpenedHistory& history) {
+  if (!history.keptFileReads) {
+    sqlite3* db = history.db.get();
+    auto reads = std::make_shared<KeptFileReads>();
+    {
+      Statement table(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1");
+      table.bindText(1, turnFilesTable);
+      reads->keepsFiles = table.step() && table.integer(0) != 0;
+    }
+    if (reads->keepsFiles)
+      reads->fileRow.emplace(
+          db, "SELECT rowid FROM " + quoted(turnFilesTable) + " WHERE player = ?1 AND turn = ?2");
+    history.keptFileReads = std::move(reads);
+  }
+  return *history.keptFileReads;
 }
+
+// Resets a statement however the scope ends, so that it holds no read of the file
+// once it is done with.
+struct ResetAtEnd {
+  Statement& statement;
+  ~ResetAtEnd() { statement.reset(); }
+};
 
 }  // namespace
 
@@ -28,7 +58,7 @@ std::string readKeptTurns(const OpenedHistory& history, std::vector<KeptTurn>& t
                           int onlyPlayer) {
   turns.clear();
   try {
-    const std::string kept = keepsFiles(history.db.get())
+    const std::string kept = keptFileReads(history).keepsFiles
                                  ? "EXISTS (SELECT 1 FROM " + quoted(turnFilesTable) +
                                        " AS f WHERE f.player = t.player AND f.turn = t.turn)"
                                  : "0";
@@ -66,9 +96,12 @@ std::string KeptTurnPieces::open(const OpenedHistory& history, int player, int t
   blob_ = nullptr;
   sqlite3* db = history.db.get();
   try {
-    if (!keepsFiles(db)) return {};
-    Statement file(
-        db, "SELECT rowid FROM " + quoted(turnFilesTable) + " WHERE player = ?1 AND turn = ?2");
+    KeptFileReads& reads = keptFileReads(history);
+    if (!reads.keepsFiles) return {};
+    // Reset only once the file is open: the blob is then read from the same moment
+    // the row was found in.
+    Statement& file = *reads.fileRow;
+    const ResetAtEnd reset{file};
     file.bindInteger(1, player);
     file.bindInteger(2, turn);
     if (!file.step()) return {};

@@ -49,7 +49,9 @@ std::string readKeptTurnFile(const OpenedHistory& history, int player, int turn,
                              std::vector<std::uint8_t>& bytes);
 
 // A kept turn's file opened for reading pieces of it, so that a page that needs one
-// section of each turn does not read the whole of every file.
+// section of each turn does not read the whole of every file. What finds the file
+// is prepared once for the history's connection and reset after each open: between
+// opens it holds no read of the file, and an open file holds one until it closes.
 class KeptTurnPieces {
  public:
   KeptTurnPieces() = default;

@@ -66,6 +66,10 @@ void Statement::run() {
   sqlite3_clear_bindings(statement_.get());
 }
 
+void Statement::reset() {
+  sqlite3_reset(statement_.get());  // gives the last step's failure again, already thrown
+}
+
 std::int64_t Statement::integer(int column) {
   return sqlite3_column_int64(statement_.get(), column);
 }

@@ -46,6 +46,9 @@ class Statement {
   bool step();
   // Runs it to its end and makes it ready to run again with new values.
   void run();
+  // Makes it ready to run again, however far it ran, its values still bound: one
+  // left part-way holds its read of the file.
+  void reset();
 
   std::int64_t integer(int column);
   std::string text(int column);

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "export/history_database.hpp"
+#include "shell/program_pages.hpp"
 #include "shell/record_history.hpp"
+#include "shell/score_race_page.hpp"
 #include "shell/startup.hpp"
 #include "support/game_directory.hpp"
 #include "turn_builder/result_file.hpp"
@@ -212,6 +214,44 @@ TEST(HistoryStartFile, NoLockIsHeldOnceStarted) {
         << sqlite3_errmsg(writer) << " (" << turnFile << ")";
     sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(writer);
+  }
+}
+
+// H, G and a step back read kept files while browsing: once each has its turns,
+// nothing holds the file, so that an import may take it at once.
+TEST(HistoryStartFile, NoLockIsHeldAfterHGOrAStepReadKeptTurns) {
+  HistoryGame history;
+  std::ostringstream out, err;
+  const StartupOutcome outcome = runStartup({"--history", "game.db", "turn5.rst"}, out, err);
+  ASSERT_EQ(outcome.exitCode, 0) << err.str();
+  TurnSteps& steps = *outcome.steps;
+  TextScreen screen;
+  const ViewContext base{outcome.turn->result, outcome.turn->reference, outcome.turn->settings,
+                         screen};
+  const auto expectUnlocked = [](const char* after) {
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open("game.db", &writer), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(writer) << " after " << after;
+    sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+  };
+  for (int round = 0; round < 2; ++round) {  // the second time on statements kept from the first
+    const RecordHistory planet =
+        recordHistory(shownView(base, &steps), &steps, section::planets, 1);
+    EXPECT_EQ(planet.rows.size(), 5u);
+    EXPECT_EQ(planet.failure, "");
+    expectUnlocked("H");
+
+    BrowsePages pages;
+    pages.steps = &steps;
+    BrowseState state;
+    pages.scoreRace.open(shownView(base, &steps), state, pages);
+    EXPECT_EQ(pages.scoreRaceState.turns.size(), 5u);
+    expectUnlocked("G");
+
+    ASSERT_TRUE(showTurn(steps, round == 0 ? 0 : steps.turns.size() - 1)) << steps.failure;
+    expectUnlocked("a step");
   }
 }
 
