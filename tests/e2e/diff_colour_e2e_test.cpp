@@ -17,13 +17,6 @@ struct GameDirectory {
   ~GameDirectory() { runShellCommand("rm -rf " + shellQuoted(path)); }
 };
 
-// The first row that holds `text`, 1-based; 0 when none does.
-int rowOf(const CapturedScreen& screen, const std::string& text) {
-  for (int row = 1; row <= static_cast<int>(screen.rows.size()); ++row)
-    if (rowText(screen, row).find(text) != std::string::npos) return row;
-  return 0;
-}
-
 struct Colours {
   int added;   // new 160 "Ashen Wake"
   int gone;    // gone 148 "Pilgrim Spark"

@@ -35,6 +35,25 @@ inline std::string writeDemoDirectory(std::string_view prefix) {
   return directory;
 }
 
+// A scratch directory holding the demo game as its writer makes it: turn1.rst to
+// turn5.rst and the reference files.
+inline std::string writeDemoTurns(std::string_view prefix) {
+  const std::string directory = makeScratchDirectory(prefix);
+  EXPECT_EQ(runShellCommand(shellQuoted(QUELLMAR_DEMO_WRITER) + " " + shellQuoted(directory)), 0);
+  return directory;
+}
+
+// The same with each of the five turns kept in history.db.
+inline std::string writeDemoHistory(std::string_view prefix) {
+  const std::string directory = makeScratchDirectory(prefix);
+  std::string made = shellQuoted(QUELLMAR_DEMO_WRITER) + " . >/dev/null";
+  for (int turn = 1; turn <= 5; ++turn)
+    made += " && " + shellQuoted(QUELLMAR_EXPORT_BINARY) + " --sqlite history.db turn" +
+            std::to_string(turn) + ".rst";
+  EXPECT_EQ(runShellCommand("cd " + shellQuoted(directory) + " && " + made), 0);
+  return directory;
+}
+
 // A scratch directory that is removed with the test.
 struct ScratchDirectory {
   std::string path;

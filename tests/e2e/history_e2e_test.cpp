@@ -5,27 +5,15 @@
 
 #include <string>
 
-#include "support/terminal_session.hpp"
+#include "e2e/exit_harness.hpp"
 
 namespace quellmar {
 namespace {
 
 using namespace ::quellmar::testing;
 
-struct DemoHistory {
-  std::string path = makeScratchDirectory("quellmar-history");
-  DemoHistory() {
-    std::string made = shellQuoted(QUELLMAR_DEMO_WRITER) + " . >/dev/null";
-    for (int turn = 1; turn <= 5; ++turn)
-      made += " && " + shellQuoted(QUELLMAR_EXPORT_BINARY) + " --sqlite history.db turn" +
-              std::to_string(turn) + ".rst";
-    EXPECT_EQ(runShellCommand("cd " + shellQuoted(path) + " && " + made), 0);
-  }
-  ~DemoHistory() { runShellCommand("rm -rf " + shellQuoted(path)); }
-};
-
 TEST(HistoryBrowse, StepsThroughTheKeptTurnsAndShowsAPlanetsHistory) {
-  DemoHistory game;
+  ScratchDirectory game{writeDemoHistory("quellmar-history")};
   TerminalSession session;
   SessionOptions options;
   options.directory = game.path;

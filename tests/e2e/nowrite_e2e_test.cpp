@@ -92,12 +92,7 @@ TEST(NoFileWritten, BrowsingEverySectionWritesNoFile) {
 // --history opens the database read-only: stepping through its turns writes
 // nothing, neither in it nor beside it (no journal).
 TEST(NoFileWritten, BrowsingTheHistoryWritesNoFile) {
-  ScratchDirectory game(makeScratchDirectory("quellmar-nowrite-history"));
-  std::string made = shellQuoted(QUELLMAR_DEMO_WRITER) + " . >/dev/null";
-  for (int turn = 1; turn <= 5; ++turn)
-    made += " && " + shellQuoted(QUELLMAR_EXPORT_BINARY) + " --sqlite history.db turn" +
-            std::to_string(turn) + ".rst";
-  ASSERT_EQ(runShellCommand("cd " + shellQuoted(game.path) + " && " + made), 0);
+  ScratchDirectory game(writeDemoHistory("quellmar-nowrite-history"));
   TerminalSession session;
   ASSERT_TRUE(startSession(session, tracedRun(game.path, "--history history.db turn5.rst")));
   ASSERT_TRUE(waitForText(session, "turn 41 of 37-41", 20s)) << captureText(session);

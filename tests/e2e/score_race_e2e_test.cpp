@@ -12,20 +12,8 @@ namespace {
 
 using namespace ::quellmar::testing;
 
-// The demo game as its writer makes it, turn1.rst to turn5.rst, each kept in
-// history.db.
-std::string writeDemoHistory() {
-  const std::string directory = makeScratchDirectory("quellmar-race-e2e");
-  std::string made = shellQuoted(QUELLMAR_DEMO_WRITER) + " . >/dev/null";
-  for (int turn = 1; turn <= 5; ++turn)
-    made += " && " + shellQuoted(QUELLMAR_EXPORT_BINARY) + " --sqlite history.db turn" +
-            std::to_string(turn) + ".rst";
-  EXPECT_EQ(runShellCommand("cd " + shellQuoted(directory) + " && " + made), 0);
-  return directory;
-}
-
 struct ScoreRaceRun : ::testing::Test {
-  ScratchDirectory game{writeDemoHistory()};
+  ScratchDirectory game{writeDemoHistory("quellmar-race-e2e")};
   TerminalSession session;
 
   void start(const std::string& arguments, const char* locale, int columns, int rows) {

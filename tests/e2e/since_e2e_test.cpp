@@ -6,29 +6,15 @@
 
 #include <string>
 
-#include "support/terminal_session.hpp"
+#include "e2e/exit_harness.hpp"
 
 namespace quellmar {
 namespace {
 
 using namespace ::quellmar::testing;
 
-struct DemoDirectory {
-  std::string path = makeScratchDirectory("quellmar-since");
-  DemoDirectory() {
-    EXPECT_EQ(runShellCommand(shellQuoted(QUELLMAR_DEMO_WRITER) + " " + shellQuoted(path)), 0);
-  }
-  ~DemoDirectory() { runShellCommand("rm -rf " + shellQuoted(path)); }
-};
-
-int rowOf(const CapturedScreen& screen, const std::string& text) {
-  for (int row = 1; row <= static_cast<int>(screen.rows.size()); ++row)
-    if (rowText(screen, row).find(text) != std::string::npos) return row;
-  return 0;
-}
-
 TEST(SinceBrowse, MarksThePlayerLineAndTheReportPage) {
-  DemoDirectory game;
+  ScratchDirectory game{writeDemoTurns("quellmar-since")};
   TerminalSession session;
   SessionOptions options;
   options.directory = game.path;

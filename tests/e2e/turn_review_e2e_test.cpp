@@ -6,26 +6,12 @@
 
 #include <string>
 
-#include "support/terminal_session.hpp"
+#include "e2e/exit_harness.hpp"
 
 namespace quellmar {
 namespace {
 
 using namespace ::quellmar::testing;
-
-struct DemoTurns {
-  std::string path = makeScratchDirectory("quellmar-review");
-  DemoTurns() {
-    EXPECT_EQ(runShellCommand(shellQuoted(QUELLMAR_DEMO_WRITER) + " " + shellQuoted(path)), 0);
-  }
-  ~DemoTurns() { runShellCommand("rm -rf " + shellQuoted(path)); }
-};
-
-int rowOf(const CapturedScreen& screen, const std::string& text) {
-  for (int row = 1; row <= static_cast<int>(screen.rows.size()); ++row)
-    if (rowText(screen, row).find(text) != std::string::npos) return row;
-  return 0;
-}
 
 // The screen column (from 1) where `text` begins on `row`; 0 when it is not there.
 int columnOf(const CapturedScreen& screen, int row, const std::string& text) {
@@ -36,7 +22,7 @@ int columnOf(const CapturedScreen& screen, int row, const std::string& text) {
 constexpr int onRed = 16 * 4;
 
 TEST(TurnReview, TheReportFirstThenThePlanetsAndTargetsLists) {
-  DemoTurns game;
+  ScratchDirectory game{writeDemoTurns("quellmar-review")};
   TerminalSession session;
   SessionOptions options;
   options.directory = game.path;

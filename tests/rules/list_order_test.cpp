@@ -4,15 +4,13 @@
 
 #include <vector>
 
+#include "support/list_cells.hpp"
+
 namespace quellmar {
 namespace {
 
-ListCell number(std::int64_t value) {
-  return {std::to_string(value), value};
-}
-ListCell text(std::string value) {
-  return {std::move(value), std::nullopt};
-}
+using testing::number;
+using testing::text;
 
 // Records 1 to 5: a name and an amount, with ties and blanks in both.
 std::vector<ListRow> rows() {

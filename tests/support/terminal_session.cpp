@@ -282,6 +282,12 @@ std::string rowText(const CapturedScreen& screen, int row) {
   return text;
 }
 
+int rowOf(const CapturedScreen& screen, std::string_view text) {
+  for (int row = 1; row <= static_cast<int>(screen.rows.size()); ++row)
+    if (rowText(screen, row).find(text) != std::string::npos) return row;
+  return 0;
+}
+
 std::string cellsText(const CapturedScreen& screen, int column, int row, int length) {
   std::string text;
   if (row < 1 || row > static_cast<int>(screen.rows.size()))

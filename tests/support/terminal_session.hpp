@@ -70,6 +70,8 @@ std::string captureText(const TerminalSession& session);
 CapturedScreen captureScreen(const TerminalSession& session);
 // A row's glyphs, 1-based, as UTF-8 text; blanks kept.
 std::string rowText(const CapturedScreen& screen, int row);
+// The first row that holds `text`, 1-based; 0 when none does.
+int rowOf(const CapturedScreen& screen, std::string_view text);
 // The glyphs of `length` cells of a row from a column (1-based), as UTF-8 text;
 // cells beyond the captured end of the row read as blanks.
 std::string cellsText(const CapturedScreen& screen, int column, int row, int length);

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "screen/grid_text.hpp"
+#include "support/list_cells.hpp"
 
 namespace quellmar {
 namespace {
 
-ListCell number(std::int64_t value) {
-  return {std::to_string(value), value};
-}
-ListCell text(std::string value) {
-  return {std::move(value), std::nullopt};
-}
+using testing::number;
+using testing::text;
 
 // Three ships and twelve columns of ten characters: more than 80 columns hold.
 ListTable wideTable() {
