@@ -182,6 +182,17 @@ void readAs(benchmark::State& state, StartedWithHistory& started) {
   if (state.range(0) == 0) started.outcome.steps->loadSections = {};
 }
 
+// The pages of such a start-up, with its kept turns read as `readAs` says.
+struct PagesWithHistory : StartedWithHistory {
+  BrowsePages pages;
+  BrowseState browse;
+  explicit PagesWithHistory(benchmark::State& state) : StartedWithHistory(state) {
+    if (!view) return;
+    readAs(state, *this);
+    pages.steps = outcome.steps.get();
+  }
+};
+
 // H's work for the first planet, present in every one of the player's turns.
 void BM_HistoryPageOfAPlanet(benchmark::State& state) {
   StartedWithHistory started(state);
@@ -206,13 +217,11 @@ BENCHMARK(BM_HistoryPageOfAPlanet)
 // G's work on its first opening: every kept turn's scores read, then the page
 // drawn at 80 x 25.
 void BM_ScoreRaceOpen(benchmark::State& state) {
-  StartedWithHistory started(state);
+  PagesWithHistory started(state);
   if (!started.view) return;
-  readAs(state, started);
   const ViewContext& view = *started.view;
-  BrowsePages pages;
-  pages.steps = started.outcome.steps.get();
-  BrowseState browse;
+  BrowsePages& pages = started.pages;
+  BrowseState& browse = started.browse;
   CellGrid grid;
   resetGrid(grid, GridSize{});
   for (auto _ : state) {
@@ -232,16 +241,12 @@ BENCHMARK(BM_ScoreRaceOpen)
 // H on the star chart, opened on the current ship: every kept turn before the one
 // on show read for its ships and targets, the tracks and last-seen targets made.
 void BM_ChartHistoryRead(benchmark::State& state) {
-  StartedWithHistory started(state);
+  PagesWithHistory started(state);
   if (!started.view) return;
-  readAs(state, started);
-  const ViewContext& view = *started.view;
-  BrowsePages pages;
-  pages.steps = started.outcome.steps.get();
-  BrowseState browse;
+  BrowsePages& pages = started.pages;
   for (auto _ : state) {
-    pages.chart.open(view, browse, pages);  // afresh: the overlay is read again
-    pages.chart.answer(view, browse, pages, Key{false, 'H'});
+    pages.chart.open(*started.view, started.browse, pages);  // afresh: H reads again
+    pages.chart.answer(*started.view, started.browse, pages, Key{false, 'H'});
     benchmark::DoNotOptimize(pages.chartState.chart.history.tracks.data());
   }
   state.counters["tracks"] = static_cast<double>(pages.chartState.chart.history.tracks.size());
