@@ -148,6 +148,7 @@ void readChartHistory(StarChartState& chart, const TurnSteps& steps, const Resul
   auto sightings = std::make_unique<ChartSightings>();
   std::unique_ptr<ResultData> scratch;
   std::string failure;
+  const auto together = readingTogether(steps);
   for (std::size_t k = 0; k < steps.shown && k < keptTurnCount(steps); ++k) {
     // A turn that cannot be read adds nothing; the others still show.
     if (const ResultData* turn = peekTurn(steps, k, scratch, failure, drawn)) {

@@ -170,6 +170,9 @@ StartupOutcome startWithHistory(const ViewerCommandLine& line, std::ostream& err
       return LoadError{LoadFailure::readFailed, history->name, "no such turn", 0};
     return loadKeptSections(*history, player, numbers[index], wanted, into);
   };
+  steps->readTogether = [history]() -> std::shared_ptr<void> {
+    return std::make_shared<ReadTogether>(*history);
+  };
   // The turn the shown one is compared with, reported here as a turn file would be.
   if (!numbers.empty() && steps->turns.size() == numbers.size() + 1) {
     StepTurn& previous = steps->turns[numbers.size() - 1];

@@ -110,6 +110,7 @@ RecordHistory historyOf(const ViewContext& view, const TurnSteps* steps, int sec
   std::size_t previousPosition = 0;  // where the record is in `previous`, while it is set
   std::vector<RecordHistoryRow> rows;
   std::vector<Presence> presence;
+  const auto together = steps != nullptr ? readingTogether(*steps) : nullptr;
   for (std::size_t index = 0; index < turnCount; ++index) {
     const ResultData* turn = &view.result;
     if (index != shown) {

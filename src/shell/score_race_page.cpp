@@ -26,6 +26,7 @@ void openScoreRace(const ViewContext& view, BrowseState&, BrowsePages& pages) {
   if (pages.steps != nullptr) {
     std::unique_ptr<ResultData> scratch;
     std::string failure;
+    const auto together = readingTogether(*pages.steps);
     for (std::size_t index = 0; index < keptTurnCount(*pages.steps); ++index) {
       // The scores are in the turn information: nothing else of the turn is read.
       if (const ResultData* turn =

@@ -162,6 +162,10 @@ ViewContext shownView(const ViewContext& base, const TurnSteps* steps) {
                      kept};
 }
 
+std::shared_ptr<void> readingTogether(const TurnSteps& steps) {
+  return steps.readTogether ? steps.readTogether() : nullptr;
+}
+
 std::size_t keptTurnCount(const TurnSteps& steps) {
   return steps.turns.size();
 }

@@ -43,10 +43,15 @@ using StepTurnLoader = std::function<LoadStatus(std::size_t index, ResultData& i
 using StepSectionLoader =
     std::function<LoadStatus(std::size_t index, SectionSet wanted, ResultData& into)>;
 
+// Begins one read of the turns' source for several loads, ended when the returned
+// guard goes.
+using StepReadTogether = std::function<std::shared_ptr<void>()>;
+
 struct TurnSteps {
   std::vector<StepTurn> turns;     // oldest first; never empty while browsing
   StepTurnLoader load;             // for the turns not given; empty when all are
   StepSectionLoader loadSections;  // for a look at part of a turn; empty: `load` serves
+  StepReadTogether readTogether;   // for a walk through many turns; empty: none needed
   std::size_t shown = 0;           // into `turns`
   TurnChanges changes;             // the shown turn against the one before it
   std::string failure;             // why the last step could not load its turn
@@ -78,6 +83,10 @@ bool stepTo(TurnSteps& steps, std::size_t index, BrowseState& state);
 // What the pages are given: the shown turn and its changes in place of the turn
 // `base` names, with the range of kept turns. `base` itself without steps.
 ViewContext shownView(const ViewContext& base, const TurnSteps* steps);
+
+// Held by a page while it walks through the kept turns with peekTurn, so that its
+// loads are one read of their source: of one moment, and locked once.
+std::shared_ptr<void> readingTogether(const TurnSteps& steps);
 
 std::size_t keptTurnCount(const TurnSteps& steps);
 std::uint16_t keptTurnNumber(const TurnSteps& steps, std::size_t index);
