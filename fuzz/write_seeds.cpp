@@ -277,6 +277,13 @@ void writeSeeds(const std::filesystem::path& root) {
       joinProgramInput(useStarChartFlag, files, demo, patched(olderBytes, demo, 80, 25, steps)));
   writeSeed(historySeeds, "older-turn-file",
             joinProgramInput(0, files, demo, patched(olderBytes, demo, 132, 43, steps)));
+  // A key always waiting: no turn is loaded ahead, so H and G read the oldest turn
+  // in pieces before the first step.
+  std::vector<std::uint8_t> readFirst = {'H', 'H', 'G', 'G'};
+  readFirst.insert(readFirst.end(), steps.begin(), steps.end());
+  writeSeed(historySeeds, "older-keys-waiting",
+            joinProgramInput(useStarChartFlag | keysWaitingFlag, files, demo,
+                             patched(olderBytes, demo, 80, 25, readFirst)));
   writeSeed(historySeeds, "older-marked",
             joinProgramInput(useStarChartFlag | keysWaitingFlag, files, demo,
                              patched(olderBytes, demo, 100, 30, marked)));
