@@ -1,6 +1,7 @@
 // quellmar-write-demo <directory>: writes the demo game there, the reference files
 // under their upper-case names, the turn file as turn1.rst and the turns after it
-// as turn2.rst to turn5.rst, a history of five turns.
+// as turn2.rst to turn5.rst, a history of five turns. An argument that begins with
+// "-" is an option (--help), never a directory: one so named is given as ./-name.
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -11,8 +12,13 @@
 #include "turn_builder/turn_pair.hpp"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: quellmar-write-demo <directory>\n";
+  constexpr const char* usage = "usage: quellmar-write-demo <directory>\n";
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::cout << usage;
+    return 0;
+  }
+  if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
+    std::cerr << usage;
     return 2;
   }
   try {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -149,6 +150,22 @@ struct DemoBrowse : ::testing::Test {
     return captureScreen(session);
   }
 };
+
+// The demo writer takes an argument beginning with "-" as an option, never as the
+// directory to fill; a directory so named is given as ./-name.
+TEST(DemoWriter, AnOptionIsNeverADirectory) {
+  GameDirectory scratch;
+  const std::string writer = shellQuoted(QUELLMAR_DEMO_WRITER);
+  const std::string in = "cd " + shellQuoted(scratch.path) + " && ";
+  std::string output;
+  EXPECT_EQ(runShellCommand(in + writer + " --help", &output), 0);
+  EXPECT_NE(output.find("usage: quellmar-write-demo <directory>"), std::string::npos) << output;
+  EXPECT_NE(runShellCommand(in + writer + " -x 2>/dev/null"), 0);
+  EXPECT_FALSE(std::filesystem::exists(scratch.path + "/--help"));
+  EXPECT_FALSE(std::filesystem::exists(scratch.path + "/-x"));
+  EXPECT_EQ(runShellCommand(in + writer + " ./--help"), 0);
+  EXPECT_TRUE(std::filesystem::exists(scratch.path + "/--help/turn5.rst"));
+}
 
 TEST_F(DemoBrowse, FrameInTextAndColours) {
   browse();
