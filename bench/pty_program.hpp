@@ -3,6 +3,7 @@
 // binary: what it writes, the processor time it takes and what it keeps resident.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -143,6 +144,18 @@ inline void stopInPty(PtyProgram& started) {
     waitpid(started.pid, &status, 0);
   }
   close(started.fd);
+}
+
+// Each iteration's time: `program` started in `directory` until its first frame's
+// last byte; ended after each.
+inline void measureFirstFrames(benchmark::State& state, const char* program,
+                               const std::string& directory,
+                               const std::vector<std::string>& arguments) {
+  for (auto _ : state) {
+    PtyProgram started;
+    state.SetIterationTime(secondsToFirstFrame(program, directory, arguments, started));
+    stopInPty(started);
+  }
 }
 
 }  // namespace quellmar::bench

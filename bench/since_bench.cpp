@@ -46,12 +46,7 @@ std::string pairDirectory() {
 
 void measureStart(benchmark::State& state, const char* program,
                   const std::vector<std::string>& arguments) {
-  for (auto _ : state) {
-    bench::PtyProgram started;
-    state.SetIterationTime(
-        bench::secondsToFirstFrame(program, pairDirectory(), arguments, started));
-    bench::stopInPty(started);
-  }
+  bench::measureFirstFrames(state, program, pairDirectory(), arguments);
 }
 
 void BM_FirstFrameFloorBareCurses(benchmark::State& state) {

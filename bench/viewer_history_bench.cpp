@@ -88,12 +88,7 @@ const Game& game() {
 void measureStart(benchmark::State& state, const char* program,
                   const std::vector<std::string>& arguments) {
   game();
-  for (auto _ : state) {
-    bench::PtyProgram started;
-    state.SetIterationTime(
-        bench::secondsToFirstFrame(program, game().directory, arguments, started));
-    bench::stopInPty(started);
-  }
+  bench::measureFirstFrames(state, program, game().directory, arguments);
 }
 
 void BM_FirstFrameFloorBareCurses(benchmark::State& state) {

@@ -9,6 +9,15 @@
 namespace quellmar {
 namespace {
 
+// Loads kept turn `index`, which is not loaded, with `steps.load`.
+LoadStatus loadKeptTurn(TurnSteps& steps, std::size_t index) {
+  auto loaded = std::make_unique<ResultData>();
+  if (LoadStatus error = steps.load(index, *loaded)) return error;
+  steps.turns[index].owned = std::move(loaded);
+  steps.turns[index].result = steps.turns[index].owned.get();
+  return std::nullopt;
+}
+
 bool ensureLoaded(TurnSteps& steps, std::size_t index) {
   StepTurn& turn = steps.turns[index];
   if (turn.result != nullptr) return true;
@@ -16,13 +25,10 @@ bool ensureLoaded(TurnSteps& steps, std::size_t index) {
     steps.failure = "turn " + std::to_string(turn.number) + " is not loaded";
     return false;
   }
-  auto loaded = std::make_unique<ResultData>();
-  if (const LoadStatus error = steps.load(index, *loaded)) {
+  if (const LoadStatus error = loadKeptTurn(steps, index)) {
     steps.failure = loadErrorText(*error);
     return false;
   }
-  turn.owned = std::move(loaded);
-  turn.result = turn.owned.get();
   return true;
 }
 
@@ -102,13 +108,7 @@ void loadAhead(TurnSteps& steps, const KeyWaiting& keyWaiting) {
     StepTurn& turn = steps.turns[index];
     if (turn.result != nullptr || turn.failedAhead) continue;
     if (keyWaiting && keyWaiting()) return;
-    auto loaded = std::make_unique<ResultData>();
-    if (steps.load(index, *loaded)) {
-      turn.failedAhead = true;
-      continue;
-    }
-    turn.owned = std::move(loaded);
-    turn.result = turn.owned.get();
+    if (loadKeptTurn(steps, index)) turn.failedAhead = true;
   }
 }
 

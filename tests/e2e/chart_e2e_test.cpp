@@ -230,8 +230,7 @@ TEST_F(ChartBrowse, LeftKeysShowWhatAFullRepaintShows) {
 
 TEST(ChartHistoryBrowse,
      HWithSinceDrawsTracksAndNamesALastSeenTargetAboveTheBottomRowAndEnterOpensItsHistory) {
-  ScratchDirectory game{makeScratchDirectory("quellmar-chart-history")};
-  ASSERT_EQ(runShellCommand(shellQuoted(QUELLMAR_DEMO_WRITER) + " " + shellQuoted(game.path)), 0);
+  ScratchDirectory game{writeDemoTurns("quellmar-chart-history")};
   TerminalSession session;
   ASSERT_TRUE(startSession(session, wrappedRun(game.path, "--since turn1.rst turn5.rst")));
   ASSERT_TRUE(waitForText(session, "since turn 37")) << captureText(session);
@@ -285,14 +284,7 @@ TEST(ChartHistoryBrowse,
 
 TEST(ChartHistoryBrowse,
      HWithAHistoryAt200By60DrawsTheTargetLastSeenFourTurnsAgoAndEnterOpensItsHistory) {
-  ScratchDirectory game{makeScratchDirectory("quellmar-chart-kept")};
-  std::string made =
-      "cd " + shellQuoted(game.path) + " && " + shellQuoted(QUELLMAR_DEMO_WRITER) + " . >/dev/null";
-  for (int turn = 1; turn <= 5; ++turn) {
-    made += " && " + shellQuoted(QUELLMAR_EXPORT_BINARY) + " --sqlite history.db turn" +
-            std::to_string(turn) + ".rst";
-  }
-  ASSERT_EQ(runShellCommand(made), 0);
+  ScratchDirectory game{writeDemoHistory("quellmar-chart-kept")};
   TerminalSession session;
   SessionOptions options = wrappedRun(game.path, "--history history.db turn5.rst");
   options.columns = 200;
